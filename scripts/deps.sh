@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Reedwing needs to build, generate its media
+# and run its tests. Safe to run again: installs only what is missing.
+set -euo pipefail
+
+PACKAGES=(
+  ccache
+  clang
+  clang-format
+  cmake
+  espeak-ng
+  fonts-dejavu-core
+  fonts-dejavu-extra
+  g++
+  googletest
+  libbenchmark-dev
+  libcairo2-dev
+  libclang-rt-14-dev
+  libfontconfig-dev
+  libfreetype-dev
+  libgtest-dev
+  libogg-dev
+  libpango1.0-dev
+  libsdl2-dev
+  libsdl2-image-dev
+  libsdl2-mixer-dev
+  libvorbis-dev
+  ninja-build
+  pkg-config
+  xauth
+  xvfb
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y "${missing[@]}"

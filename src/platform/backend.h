@@ -1,0 +1,125 @@
+// The seam between the game and the machine. The game core talks only to
+// this interface; the SDL backend (a real window, mouse, sound) and the
+// headless backend (virtual clock, scripted input, screenshots) implement it,
+// and main() chooses one of them in one place.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace rw {
+
+// Key codes as the game's handlers know them.
+enum KeyCode : int {
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyShift = 16,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+};
+
+// Mouse buttons and shift state as the game's handlers know them.
+enum MouseButtons : int { kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4 };
+enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+struct InputEvent {
+  enum class Kind {
+    None,
+    MouseMove,  // x, y; button = buttons held
+    MouseDown,  // x, y, button, shift
+    MouseUp,
+    Wheel,      // y = clicks, positive away from the user
+    KeyDown,    // key (KeyCode or upper-case letter / digit code), shift
+    KeyUp,
+    Char,       // ch: a typed character (key press)
+    Quit,       // the window is being closed
+    Screenshot, // headless only: path
+    Dump,       // headless only: path
+  };
+  Kind kind = Kind::None;
+  int x = 0, y = 0;  // in the 640 x 480 picture; may lie outside it
+  int button = 0;
+  int shift = 0;
+  int key = 0;
+  int ch = 0;
+  std::string path;
+};
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Exclamation, Stop };
+enum class MsgAnswer { Ok, Yes, No };
+
+enum class CursorShape { Arrow, Hand, Hunting };
+
+struct ClipRect {
+  int left, top, right, bottom;  // in the 640 x 480 picture
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // ---- time -------------------------------------------------------------
+  // Seconds since midnight of the day the program started; continuous, so
+  // it never jumps back at midnight (it simply passes 86400).
+  virtual double Now() = 0;
+  // Returns once Now() >= deadline (real: sleep then spin; headless: the
+  // virtual clock jumps there).
+  virtual void SleepUntil(double deadline) = 0;
+
+  // ---- input ------------------------------------------------------------
+  // Takes the next pending event; false when none is pending.
+  virtual bool PollEvent(InputEvent& ev) = 0;
+  // The idle main loop: wait for an event or until the deadline.
+  virtual void WaitEvent(double deadline) = 0;
+
+  // ---- display ----------------------------------------------------------
+  virtual void ShowWindow() = 0;
+  // Shows the finished 640 x 480 window picture. May skip frames to present
+  // at most once per display refresh; force = present even so.
+  virtual void Present(const Surface& frame, bool force) = 0;
+  virtual int Dpi() = 0;
+  virtual void DesktopSize(int& width, int& height) = 0;
+  // 640 x 480 = full screen with the picture scaled to fill it; any other
+  // size = back to the desktop window. False when the display refuses.
+  virtual bool ChangeDisplayMode(int width, int height) = 0;
+
+  // ---- dialogs, cursor, shell -------------------------------------------
+  // Modal. frame is the current window picture, for backends that draw the
+  // box themselves.
+  virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                               const Surface& frame) = 0;
+  virtual void SetCursorVisible(bool visible) = 0;
+  virtual void ClipCursor(const ClipRect* rect) = 0;  // nullptr releases
+  virtual void SetCursorShape(CursorShape shape) = 0;
+  virtual void WarpMouse(int x, int y) = 0;
+  virtual void OpenUrl(const std::string& address) = 0;
+
+  // ---- pictures ---------------------------------------------------------
+  // Reads a bitmap file (every BMP variant) into out; false when the file is
+  // missing or unreadable (out is then untouched).
+  virtual bool LoadImage(const std::string& hostPath, Surface& out) = 0;
+  virtual bool SavePng(const std::string& hostPath, const Surface& picture) = 0;
+
+  // ---- sound ------------------------------------------------------------
+  // One wave voice: starting a wave cuts off the one playing. Returns false
+  // when the file cannot be played; length gets its duration in seconds.
+  virtual bool StartWave(const std::string& hostPath, double& length) = 0;
+  virtual bool WavePlaying() = 0;
+  virtual void StopWave() = 0;
+  // The built-in sound a missing wave plays.
+  virtual void PlayDefaultSound() = 0;
+  // Music on its own channel: plays [from, to) seconds of the file.
+  virtual bool StartMusic(const std::string& hostPath, double from, double to) = 0;
+  virtual void StopMusic() = 0;
+  // Duration of a music file in seconds, or a negative value when unreadable.
+  virtual double MusicLength(const std::string& hostPath) = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,84 @@
+// Software picture surfaces and the raster operations the game draws with.
+// Every picture of the game lives in one of these; backends only present the
+// finished window picture.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace rw {
+
+// 0x00RRGGBB. Colour values written the Windows way (&H00BBGGRR) must be
+// converted with FromColorRef before they reach a surface.
+using Pixel = uint32_t;
+
+constexpr Pixel Rgb(int r, int g, int b) {
+  return (Pixel(r & 255) << 16) | (Pixel(g & 255) << 8) | Pixel(b & 255);
+}
+constexpr Pixel FromColorRef(uint32_t bgr) {
+  return Rgb(int(bgr & 255), int((bgr >> 8) & 255), int((bgr >> 16) & 255));
+}
+constexpr Pixel kBlack = 0x000000;
+constexpr Pixel kWhite = 0xFFFFFF;
+// What GetPixel answers for a point outside the surface.
+constexpr Pixel kInvalidPixel = 0xFFFFFFFF;
+
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height) { Resize(width, height); }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+
+  // New size; the contents become black.
+  void Resize(int width, int height);
+  void Clear(Pixel colour = kBlack);
+
+  Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel* Data() { return pixels_.data(); }
+  const Pixel* Data() const { return pixels_.data(); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+// The three raster operations of the old bit-block copy.
+enum class Rop {
+  Copy,   // SRCCOPY: d = s
+  And,    // SRCAND: d = d & s (the mask pass)
+  Paint,  // SRCPAINT: d = d | s (the picture pass)
+};
+
+// Bit-block copy of a w x h block from (sx, sy) of src to (x, y) of dst,
+// clipped against both surfaces: only the part inside both is touched, so a
+// source rectangle partly off its sheet copies just the overlap.
+void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop);
+
+// A transparent sprite in one pass: the mask at (mx, my) with And, then the
+// picture at (sx, sy) with Paint, both from the same sheet. Exactly the same
+// pixels as the two Blt calls, clipped the same way.
+void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, int mx, int my,
+               int sx, int sy);
+
+// Stretch copy in COLORONCOLOR mode: nearest neighbour, whole rows and
+// columns dropped or repeated. Copies (sx, sy, sw, sh) of src onto
+// (x, y, w, h) of dst, clipped against dst (and src).
+void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh);
+
+// The pixel at (x, y), or kInvalidPixel outside the surface.
+Pixel GetPixel(const Surface& s, int x, int y);
+
+// One-pixel line from (x1, y1) towards (x2, y2); the end point itself is not
+// drawn. Clipped to the surface.
+void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour);
+
+// Solid rectangle, clipped.
+void FillRect(Surface& s, int x, int y, int w, int h, Pixel colour);
+
+}  // namespace rw
