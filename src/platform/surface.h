@@ -4,6 +4,7 @@
 // finished window picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,94 @@
+// frmMain: the one window of the game. It owns GameState, the picture
+// surfaces and the controls. The game's procedures are free functions that
+// take the window (void GoHunting(FrmMain& w)), spread over the subsystem
+// folders; event handlers are named control_event (picPlay_MouseDown).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/window.h"
+#include "shell/game_state.h"
+
+namespace rw {
+
+class FrmMain : public GameState {
+ public:
+  FrmMain();
+  FrmMain(const FrmMain&) = delete;
+  FrmMain& operator=(const FrmMain&) = delete;
+
+  // ---- picture surfaces ----
+  Control picMain;                // 640 x 480, the menu screens
+  Control picPlay;                // 640 x 480, the hunting screen
+  Control picWork;                // 640 x 360 back buffer (480 while a screen is composed)
+  Control picLandscape;           // 2400 x 800 landscape of the outing
+  Control picSpritesMain;         // the screen's or outing's sprite sheet
+  Control picSpritesDuck;         // bird sheet at natural size
+  Control picSpritesDuckStretch;  // bird sheet scaled to the flock's size
+  Control picAlpha;               // font, game sling, bagged birds (built in)
+
+  // ---- controls on picPlay ----
+  std::array<Control, 10> lblHuntingScreen;
+  Control lblRounds;
+
+  // ---- controls on picMain ----
+  std::array<Control, 6> lblMainScreen;
+  std::array<Control, 3> lblInfo;
+  Control lblCal;
+  Control lblAttraction;
+  Control lblDecoys;
+  Control txtPlayerName;
+  Control chkFullScreen;
+  Control chkInvertY;
+  Control hscGunSens;
+  Control lblGunSens;
+  Control txtStats;
+
+  // ---- timer ----
+  Control tmrAmbient;
+
+  // Routing, focus, tooltips and the composed picture.
+  Window window;
+  Surface frame;
+
+  // The carriage-return and line-feed texts made at start-up.
+  std::string vbCr, vbLf, vbCrLf;
+
+  // Set while a screen is being revealed: presses on hotspots of the screen
+  // before it are dropped, so no command runs against a screen not yet seen.
+  bool revealing = false;
+  // The display counter of ShowCursor and whether the pointer is clipped.
+  int cursorCount = 0;
+  bool cursorClipped = false;
+};
+
+// ---- window services used by every subsystem (src/shell/window_services.cpp) ----
+
+// Processes pending input and timers, dispatching to the handlers, and
+// shows the current picture. The one yield of every modal loop.
+void DoEvents(FrmMain& w);
+// Waits until the clock reaches deadline; with events, keeps processing
+// them meanwhile. Never spins on the clock.
+void WaitUntil(FrmMain& w, double deadline, bool events);
+// Redraws the window now (the old Refresh).
+void Refresh(FrmMain& w);
+// Loads a picture file into a surface (an empty path clears it). A missing
+// or unreadable file gives a black picture of the surface's size and a log
+// line. gamePath is as the game spells it ("\art\da3.bmp", "E:\terrain\...").
+void LoadPicture(Control& surface, const std::string& gamePath);
+// The program's folder joined with a game path (App.Path & "\\art\\if.wav"):
+// a path without a drive already means the program's folder.
+std::string AppPath(const std::string& rest);
+// A modal message box; logged. Returns the button pressed.
+MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon);
+// ShowCursor with its display counter, ClipCursor, and their release.
+int ShowCursor(FrmMain& w, bool show);
+void ClipCursorTo(FrmMain& w, const ClipRect* rect);
+// Opens a web address in the desktop's browser.
+void OpenUrl(FrmMain& w, const std::string& address);
+// Ends the program at once: cursor released and shown, log closed.
+[[noreturn]] void EndProgram(FrmMain& w, int code);
+
+}  // namespace rw

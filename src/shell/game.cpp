@@ -1,0 +1,39 @@
+#include "shell/game.h"
+
+#include <memory>
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/runtime.h"
+#include "shell/frm_main.h"
+#include "shell/shell.h"
+
+namespace rw {
+
+int RunGame(Backend& backend, const GameOptions& options) {
+  SetBackend(&backend);
+  SetGameDir(options.gameDir);
+  if (!options.configDir.empty()) SetConfigDir(options.configDir);
+  if (options.seed) SetFixedSeed(*options.seed);
+
+  auto w = std::make_unique<FrmMain>();
+  Form_Load(*w);
+  // From here the game is driven by events until the window closes.
+  for (;;) {
+    DoEvents(*w);
+    backend.WaitEvent(w->window.NextDeadline(backend.Now()));
+  }
+}
+
+int SetupBundledMedia(const GameOptions& options, const std::string& mediaFolder) {
+  if (!options.configDir.empty()) SetConfigDir(options.configDir);
+  // A marker no real value can hold tells an absent key from an empty one.
+  const std::string absent = "\x01" "absent";
+  if (GetPrivateProfileString("Settings", "CDROMPath", absent, 4096, kSettingsFile) != absent)
+    return 0;
+  const bool ok = WritePrivateProfileString("Drives", "R", mediaFolder, kSettingsFile) &&
+                  WritePrivateProfileString("Settings", "CDROMPath", "R:\\", kSettingsFile);
+  return ok ? 0 : 1;
+}
+
+}  // namespace rw

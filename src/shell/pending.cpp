@@ -1,0 +1,70 @@
+// Stand-ins for procedures whose subsystem has not landed yet, so the game
+// links at every step of its building. Each is a weak symbol: the real
+// definition replaces it. Remove an entry once its subsystem is in.
+#include "audio/audio.h"
+#include "decoys/decoys.h"
+#include "frontend/frontend.h"
+#include "hunt/hunt.h"
+#include "rules/rules.h"
+#include "season/season.h"
+#include "shooting/shooting.h"
+#include "shell/state_dump.h"
+
+#define RW_PENDING __attribute__((weak))
+
+namespace rw {
+
+RW_PENDING void CreateNewSeason(FrmMain&) {}
+RW_PENDING void DataLoad(FrmMain&) {}
+RW_PENDING void DataSave(FrmMain&) {}
+RW_PENDING bool SeasonFileExists(FrmMain&) { return false; }
+RW_PENDING void DeleteSeasonFile(FrmMain&) {}
+RW_PENDING void AdvanceDay(FrmMain&) {}
+RW_PENDING void InitWeather(FrmMain&) {}
+RW_PENDING void SetupPlayerText(FrmMain&) {}
+
+RW_PENDING void SetupScreenLabels(FrmMain&) {}
+RW_PENDING void SetupScreenArt(FrmMain&) {}
+RW_PENDING void RevealScreen(FrmMain&, Control&, Control&) {}
+RW_PENDING void lblMainScreen_MouseDown(FrmMain&, int, int, int, float, float) {}
+RW_PENDING void SetupHelpText(FrmMain&) {}
+RW_PENDING void LoadHelpPage(FrmMain&) {}
+RW_PENDING void Form_KeyPress(FrmMain&, int&) {}
+RW_PENDING void hscGunSens_Change(FrmMain&) {}
+RW_PENDING void chkInvertY_Click(FrmMain&) {}
+RW_PENDING void InitDestination(FrmMain&) {}
+
+RW_PENDING void CheckForViolation(FrmMain&) {}
+RW_PENDING void DrawViolation(FrmMain&) {}
+RW_PENDING void ResetGameBag(FrmMain&) {}
+RW_PENDING Integer CheckBBQ(FrmMain&) { return 0; }
+RW_PENDING void DrawBBQ(FrmMain&) {}
+
+RW_PENDING void GoHunting(FrmMain&) {}
+RW_PENDING void InitLocation(FrmMain&) {}
+RW_PENDING void InitDucks(FrmMain&) {}
+RW_PENDING void ScaleDuckArt(FrmMain&, Integer) {}
+RW_PENDING void DrawDucksOther(FrmMain&) {}
+
+RW_PENDING void picPlay_MouseMove(FrmMain&, int, int, float, float) {}
+RW_PENDING void picPlay_MouseDown(FrmMain&, int, int, float, float) {}
+RW_PENDING void Form_KeyDown(FrmMain&, int, int) {}
+RW_PENDING void lblHuntingScreen_MouseDown(FrmMain&, int, int, int, float, float) {}
+RW_PENDING void DrawDucksPass(FrmMain&) {}
+RW_PENDING void InitArcade(FrmMain&) {}
+RW_PENDING void GoHuntingArcade(FrmMain&) {}
+
+RW_PENDING void DrawDecoyScreen(FrmMain&) {}
+RW_PENDING void FlockAttractionDecoys(FrmMain&, Integer, Integer) {}
+RW_PENDING void DrawDecoysToLandscape(FrmMain&) {}
+RW_PENDING void picMain_MouseDown(FrmMain&, int, int, float, float) {}
+RW_PENDING void picMain_MouseMove(FrmMain&, int, int, float, float) {}
+
+RW_PENDING std::string DumpState(const FrmMain&) { return "{}"; }
+
+RW_PENDING void PlayCDAudio(FrmMain&, Integer) {}
+RW_PENDING void StopCDAudio(FrmMain&) {}
+RW_PENDING void RestartMusicIfDue(FrmMain&) {}
+RW_PENDING void tmrAmbient_Timer(FrmMain&) {}
+
+}  // namespace rw

@@ -1,0 +1,132 @@
+// The life of the window: start-up in its fixed order, the splash, the
+// first layout and the close.
+#include <cmath>
+#include <unistd.h>
+
+#include "frontend/frontend.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/runtime.h"
+#include "platform/sound.h"
+#include "season/season.h"
+#include "shell/shell.h"
+
+namespace rw {
+
+void InitSettings(FrmMain& w) {
+  GetCDROMPath(w);
+  static const char* kNames[14] = {"",           "Mallard",      "BlackDuck",  "Gadwall",
+                                   "Wigeon",     "Wood Duck",    "Blue Teal",  "Green Teal",
+                                   "Cinnamon Teal", "Canvasback", "Redhead",   "Pintail",
+                                   "Canada Goose", "Snow Goose"};
+  for (int i = 1; i <= 13; ++i) w.SpeciesNames[i] = kNames[i];
+}
+
+void PrepareHotspotLabels(FrmMain& w) {
+  for (Control* c : w.window.Controls()) {
+    if (c->kind != ControlKind::Label) continue;
+    c->backStyle = kTransparent;
+    c->caption.clear();
+  }
+}
+
+void ShowSplash(FrmMain& w) {
+  LoadPicture(w.picMain, AppPath("\\art\\logo1.bmp"));
+  SndPlaySound("\\audio\\ambduck1.wav", SoundMode::Async);
+  WaitUntil(w, Clock() + 2.5, true);
+  LoadPicture(w.picMain, AppPath("\\art\\logo2.bmp"));
+  SndPlaySound("\\audio\\ambduck3.wav", SoundMode::Async);
+  WaitUntil(w, Clock() + 2.0, true);
+}
+
+void Form_Resize(FrmMain& w) {
+  if (w.WindowLaidOut == kTrue) return;
+  Refresh(w);
+  WaitUntil(w, Clock() + 1.0, false);
+  w.window.keyPreview = true;
+  // The backend centres the 640 x 480 picture area on the screen; both
+  // surfaces fill that area exactly.
+  w.picMain.left = w.picMain.top = 0;
+  w.picPlay.left = w.picPlay.top = 0;
+  Refresh(w);
+  w.picMain.visible = true;
+  Refresh(w);
+  w.WindowLaidOut = kTrue;
+}
+
+void Form_QueryUnload(FrmMain& w, int& Cancel, int UnloadMode) {
+  if (w.FullScreen != 0) ChangeResolution(w, w.DesktopWidth, w.DesktopHeight);
+  Cancel = 0;
+}
+
+void UnloadAndEnd(FrmMain& w) {
+  int cancel = 0;
+  Form_QueryUnload(w, cancel, 0);
+  EndProgram(w, 0);
+}
+
+void Form_Load(FrmMain& w) {
+  InitSettings(w);
+  if (chdir(GameDir().c_str()) != 0)
+    LogLine("file").Str("op", "missing").Str("path", GameDir());
+  w.window.keyPreview = true;
+  Randomize();
+
+  w.vbCr = "\r";
+  w.vbLf = "\n";
+
+  // Large fonts are fewer than 15 twips to the pixel.
+  const int dpi = Host().Dpi();
+  w.TwipsPerPixelX = w.TwipsPerPixelY = CLng(1440.0 / (dpi > 0 ? dpi : 96));
+  if (w.TwipsPerPixelX <= 0) w.TwipsPerPixelX = w.TwipsPerPixelY = 15;
+  int screenW = 0, screenH = 0;
+  Host().DesktopSize(screenW, screenH);
+  w.DesktopWidth = CLng(double(screenW) * w.TwipsPerPixelX) / w.TwipsPerPixelX;
+  w.DesktopHeight = CLng(double(screenH) * w.TwipsPerPixelY) / w.TwipsPerPixelY;
+
+  w.FullScreen = static_cast<Integer>(GetPrivateProfileInt("Settings", "FullScreen", 0, kSettingsFile));
+  if (w.FullScreen != 0) {
+    w.chkFullScreen.value = 1;
+    ChangeResolution(w, 640, 480);
+  }
+
+  const std::string crlf = w.vbCr + w.vbLf;
+  const std::string question =
+      "Reedwing requires a 'Small Font' video driver, or needs to be run in Full Screen Mode." +
+      crlf + "Would you like to play in Full Screen Mode." + crlf +
+      "('No' will exit the game, and you will need to load a Small Font video driver before "
+      "playing).";
+  for (Long twips : {w.TwipsPerPixelX, w.TwipsPerPixelY}) {
+    if (twips >= 15) continue;
+    if (MsgBox(w, question, MsgButtons::YesNo, MsgIcon::Stop) == MsgAnswer::Yes) {
+      w.chkFullScreen.value = 1;
+      w.FullScreen = 1;
+      ChangeResolution(w, 640, 480);
+    } else {
+      UnloadAndEnd(w);
+    }
+  }
+
+  PrepareHotspotLabels(w);
+  Host().ShowWindow();
+  Form_Resize(w);
+  ShowSplash(w);
+
+  if (!SeasonFileExists(w)) {
+    MsgBox(w,
+           "Before playing you must first start a Hunting Season." + crlf + crlf +
+               "After starting the season, you can configure Options for gameplay." + crlf + crlf +
+               "You may restart a season at any time by returning to the Season Screen.",
+           MsgButtons::Ok, MsgIcon::Information);
+    w.ScreenState = kScreenNewSeason;
+    w.txtPlayerName.visible = true;
+  } else {
+    DataLoad(w);
+  }
+  AdvanceDay(w);
+  SetupScreenLabels(w);
+  w.tmrAmbient.enabled = true;
+}
+
+}  // namespace rw

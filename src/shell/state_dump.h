@@ -1,0 +1,14 @@
+// The state dump: all of GameState and every control of the window as one
+// JSON object, written by the headless "dump" step (docs/headless.md).
+#pragma once
+
+#include <string>
+
+#include "shell/frm_main.h"
+
+namespace rw {
+
+// {"GameState": {...every field...}, "controls": {"picPlay": {...}, ...}}
+std::string DumpState(const FrmMain& w);
+
+}  // namespace rw

@@ -1,0 +1,20 @@
+// Shooting controls: aiming and firing on the hunting surface, the
+// hunting-screen commands, pass shooting and arcade hunting.
+#pragma once
+
+#include "shell/frm_main.h"
+
+namespace rw {
+
+void picPlay_MouseMove(FrmMain& w, int Button, int Shift, float X, float Y);
+void picPlay_MouseDown(FrmMain& w, int Button, int Shift, float X, float Y);
+void Form_KeyDown(FrmMain& w, int KeyCode, int Shift);
+void lblHuntingScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float X, float Y);
+
+// Pass shooting's own frame loop.
+void DrawDucksPass(FrmMain& w);
+// Arcade hunting from the home screen.
+void InitArcade(FrmMain& w);
+void GoHuntingArcade(FrmMain& w);
+
+}  // namespace rw
