@@ -53,6 +53,10 @@ struct Control {
   Surface pic;
   // Surfaces sized to their picture take the loaded picture's size.
   bool sizedToPicture = false;
+  // A surface that is drawn on and later cleared back to its loaded
+  // picture (the landscape under the decoy spread) keeps a pristine copy.
+  bool keepOriginal = false;
+  Surface original;
 
   // Text boxes.
   std::string text;

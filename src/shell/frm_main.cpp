@@ -46,6 +46,7 @@ FrmMain::FrmMain() {
   picPlay.cursor = CursorShape::Hunting;
   MakeSurface(picWork, "picWork", 640, 360, false, false);
   MakeSurface(picLandscape, "picLandscape", 640, 752, false, true);
+  picLandscape.keepOriginal = true;
   MakeSurface(picSpritesMain, "picSpritesMain", 600, 600, false, true);
   MakeSurface(picSpritesDuck, "picSpritesDuck", 1680, 160, false, true);
   // The scaled sheet keeps its size; the stretch fills its top-left corner.

@@ -2,7 +2,6 @@
 // links at every step of its building. Each is a weak symbol: the real
 // definition replaces it. Remove an entry once its subsystem is in.
 #include "audio/audio.h"
-#include "decoys/decoys.h"
 #include "frontend/frontend.h"
 #include "hunt/hunt.h"
 #include "rules/rules.h"
@@ -54,11 +53,6 @@ RW_PENDING void DrawDucksPass(FrmMain&) {}
 RW_PENDING void InitArcade(FrmMain&) {}
 RW_PENDING void GoHuntingArcade(FrmMain&) {}
 
-RW_PENDING void DrawDecoyScreen(FrmMain&) {}
-RW_PENDING void FlockAttractionDecoys(FrmMain&, Integer, Integer) {}
-RW_PENDING void DrawDecoysToLandscape(FrmMain&) {}
-RW_PENDING void picMain_MouseDown(FrmMain&, int, int, float, float) {}
-RW_PENDING void picMain_MouseMove(FrmMain&, int, int, float, float) {}
 
 RW_PENDING std::string DumpState(const FrmMain&) { return "{}"; }
 

@@ -79,6 +79,7 @@ void LoadPicture(Control& surface, const std::string& gamePath) {
   Surface& pic = surface.pic;
   if (gamePath.empty()) {
     pic.Clear();
+    if (surface.keepOriginal) surface.original = pic;
     return;
   }
   std::string host = ResolvePath(gamePath);
@@ -87,6 +88,7 @@ void LoadPicture(Control& surface, const std::string& gamePath) {
     // A missing picture shows black; the game goes on.
     LogLine("file").Str("op", "missing").Str("path", gamePath);
     pic.Clear();
+    if (surface.keepOriginal) surface.original = pic;
     return;
   }
   LogLine("file").Str("op", "read").Str("path", gamePath);
@@ -98,6 +100,7 @@ void LoadPicture(Control& surface, const std::string& gamePath) {
     pic.Clear();
     Blt(pic, 0, 0, loaded.Width(), loaded.Height(), loaded, 0, 0, Rop::Copy);
   }
+  if (surface.keepOriginal) surface.original = pic;
 }
 
 MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon) {
