@@ -1,0 +1,229 @@
+// The raster operations on the sizes the game draws, each timed in the same
+// loop as a memcpy of the same number of bytes, so the ratio holds however
+// fast the machine happens to be this minute. Every case reports
+//   x_memcpy  its time over the time of memcpy of its bytes (w * h * 4),
+//   x_frame   its time over a memcpy of one 640 x 360 x 4 frame,
+// and the goal it is held to, when it has one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace {
+
+using rw::Pixel;
+using rw::Rop;
+using rw::Surface;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kViewW = 640, kViewH = 360;
+constexpr size_t kFrameBytes = size_t(kViewW) * kViewH * sizeof(Pixel);
+
+Surface Noise(int w, int h, uint32_t seed) {
+  Surface s(w, h);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
+  return s;
+}
+
+// A sheet of sprite cells: picture rows in the top half, their masks (black
+// on the sprite, white around it) below.
+Surface Sheet(int cellW, int cellH, int cells) {
+  Surface s(cellW * cells, cellH * 2);
+  std::mt19937 rng(3);
+  for (int y = 0; y < cellH; ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const int cx = x % cellW - cellW / 2, cy = y - cellH / 2;
+      const bool opaque = cx * cx + cy * cy < cellW * cellH / 5;
+      s.Row(y)[x] = opaque ? (rng() & 0xFFFFFF) : rw::kBlack;
+      s.Row(y + cellH)[x] = opaque ? rw::kBlack : rw::kWhite;
+    }
+  return s;
+}
+
+struct Buffers {
+  Surface landscape = Noise(2400, 800, 1);
+  Surface frame = Noise(kViewW, kViewH, 2);
+  Surface birds = Sheet(40, 40, 42);  // 1680 x 80 (picture and mask rows)
+  Surface gun = Sheet(140, 180, 2);
+  Surface duckSheet = Noise(1680, 160, 4);
+  Surface stretched = Surface(1680, 160);
+  std::vector<unsigned char> from = std::vector<unsigned char>(kFrameBytes),
+                             to = std::vector<unsigned char>(kFrameBytes);
+};
+
+Buffers& B() {
+  static Buffers b;
+  return b;
+}
+
+// Times op and a memcpy of bytes in alternation; reports the op's time per
+// call and its ratios.
+void Paired(benchmark::State& state, const std::function<void()>& op, size_t bytes,
+            double goalMemcpy = 0, double goalFrame = 0) {
+  Buffers& b = B();
+  auto copy = [&](size_t n) {
+    std::memcpy(b.to.data(), b.from.data(), n);
+    benchmark::ClobberMemory();
+  };
+  // Enough calls per timing that the clock's own cost does not count.
+  int reps = 1;
+  for (;;) {
+    auto t0 = Clock::now();
+    for (int r = 0; r < reps; ++r) op();
+    if (Clock::now() - t0 > std::chrono::microseconds(50) || reps >= (1 << 16)) break;
+    reps *= 2;
+  }
+  double opNs = 0, copyNs = 0, frameNs = 0;
+  bool opFirst = true;
+  for (auto _ : state) {
+    double tOp = 0, tCopy = 0, tFrame = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool doOp = (pass == 0) == opFirst;
+      auto t0 = Clock::now();
+      if (doOp) {
+        for (int r = 0; r < reps; ++r) op();
+        benchmark::ClobberMemory();
+        tOp = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+      } else {
+        for (int r = 0; r < reps; ++r) copy(bytes);
+        tCopy = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+      }
+    }
+    auto t0 = Clock::now();
+    copy(kFrameBytes);
+    tFrame = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    opFirst = !opFirst;
+    opNs += tOp;
+    copyNs += tCopy;
+    frameNs += tFrame;
+    state.SetIterationTime(tOp * 1e-9);
+  }
+  state.counters["x_memcpy"] = opNs / copyNs;
+  state.counters["x_frame"] = opNs / frameNs;
+  if (goalMemcpy > 0) state.counters["goal_x_memcpy"] = goalMemcpy;
+  if (goalFrame > 0) state.counters["goal_x_frame"] = goalFrame;
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+// Twenty sprite positions spread over the view, as a flock is.
+struct Spots {
+  int x[20], y[20];
+  Spots(int w, int h) {
+    std::mt19937 rng(9);
+    for (int i = 0; i < 20; ++i) {
+      x[i] = int(rng() % unsigned(kViewW - w));
+      y[i] = int(rng() % unsigned(kViewH - h));
+    }
+  }
+};
+
+void BM_ViewCopy(benchmark::State& state) {
+  Buffers& b = B();
+  Paired(
+      state, [&] { rw::Blt(b.frame, 0, 0, kViewW, kViewH, b.landscape, 880, 300, Rop::Copy); },
+      kFrameBytes, 1.3);
+}
+
+void SpritePair(benchmark::State& state, Surface& sheet, int w, int h, bool fused) {
+  Buffers& b = B();
+  static int n = 0;
+  const Spots spots(w, h);
+  auto op = [&] {
+    const int i = n++ % 20, cell = (i % 4) * w;
+    if (fused) {
+      rw::BltMasked(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, h, cell, 0);
+    } else {
+      rw::Blt(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, h, Rop::And);
+      rw::Blt(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, 0, Rop::Paint);
+    }
+  };
+  Paired(state, op, size_t(w) * h * sizeof(Pixel), fused ? 1.0 : 1.3);
+}
+
+void BM_Bird40_AndPaint(benchmark::State& s) {
+  SpritePair(s, B().birds, 40, 40, false);
+}
+void BM_Bird40_Fused(benchmark::State& s) {
+  SpritePair(s, B().birds, 40, 40, true);
+}
+void BM_Gun140x180_AndPaint(benchmark::State& s) {
+  SpritePair(s, B().gun, 140, 180, false);
+}
+void BM_Gun140x180_Fused(benchmark::State& s) {
+  SpritePair(s, B().gun, 140, 180, true);
+}
+
+// The bird sheet scaled to scale/40, as the flock's apparent size changes.
+void BM_StretchSheet(benchmark::State& state) {
+  Buffers& b = B();
+  const int scale = int(state.range(0));
+  const int w = 1680 * scale / 40, h = 160 * scale / 40;
+  const int visW = std::min(w, 1680), visH = std::min(h, 160);
+  Paired(
+      state, [&] { rw::StretchBlt(b.stretched, 0, 0, w, h, b.duckSheet, 0, 0, 1680, 160); },
+      size_t(visW) * visH * sizeof(Pixel), 0, 1.0);
+}
+
+// 400 rain streaks, 1 x 20..60 pixels copied from the sheet's streak
+// column, across the view.
+void BM_Rain400(benchmark::State& state) {
+  Buffers& b = B();
+  std::mt19937 rng(5);
+  int x[400], y[400], len[400];
+  size_t pixels = 0;
+  for (int i = 0; i < 400; ++i) {
+    x[i] = int(rng() % kViewW);
+    y[i] = int(rng() % kViewH) - 30;
+    len[i] = 20 * int(1 + rng() % 3);
+    pixels += size_t(std::clamp(y[i] + len[i], 0, kViewH) - std::clamp(y[i], 0, kViewH));
+  }
+  Paired(
+      state,
+      [&] {
+        for (int i = 0; i < 400; ++i)
+          rw::Blt(b.frame, x[i], y[i], 1, len[i], b.gun, 70, 0, Rop::Copy);
+      },
+      pixels * sizeof(Pixel), 0, 0.4);
+}
+
+// 400 one-pixel lines of the same lengths, drawn with Line.
+void BM_Lines400(benchmark::State& state) {
+  Buffers& b = B();
+  std::mt19937 rng(5);
+  int x[400], y[400], len[400];
+  size_t pixels = 0;
+  for (int i = 0; i < 400; ++i) {
+    x[i] = int(rng() % kViewW);
+    y[i] = int(rng() % kViewH) - 30;
+    len[i] = 20 * int(1 + rng() % 3);
+    pixels += size_t(std::clamp(y[i] + len[i], 0, kViewH) - std::clamp(y[i], 0, kViewH));
+  }
+  Paired(
+      state,
+      [&] {
+        for (int i = 0; i < 400; ++i) rw::Line(b.frame, x[i], y[i], x[i], y[i] + len[i], 0xC0C0C0);
+      },
+      pixels * sizeof(Pixel), 0, 0.4);
+}
+
+BENCHMARK(BM_ViewCopy)->UseManualTime();
+BENCHMARK(BM_Bird40_AndPaint)->UseManualTime();
+BENCHMARK(BM_Bird40_Fused)->UseManualTime();
+BENCHMARK(BM_Gun140x180_AndPaint)->UseManualTime();
+BENCHMARK(BM_Gun140x180_Fused)->UseManualTime();
+BENCHMARK(BM_StretchSheet)->UseManualTime()->Arg(2)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Arg(41);
+BENCHMARK(BM_Rain400)->UseManualTime();
+BENCHMARK(BM_Lines400)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

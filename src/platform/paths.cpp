@@ -1,0 +1,181 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace rw {
+namespace {
+
+std::string g_gameDir = ".";
+std::string g_configDir;
+std::string g_dataDir;
+std::array<std::optional<std::string>, 256> g_drives;
+
+unsigned char Lower(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+std::string HomeDir() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return ".";
+}
+
+// $VAR/reedwing when VAR holds an absolute path (relative ones are ignored),
+// else ~/fallback/reedwing.
+std::string XdgFolder(const char* var, const char* fallback) {
+  if (const char* v = std::getenv(var); v && v[0] == '/') return std::string(v) + "/reedwing";
+  return HomeDir() + "/" + fallback + "/reedwing";
+}
+
+std::string Join(const std::string& folder, std::string_view name) {
+  std::string out = folder;
+  if (out.empty() || out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// rest resolved component by component under base.
+std::string ResolveUnder(const std::string& base, std::string_view rest) {
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && IsSeparator(rest[i])) ++i;
+    size_t j = i;
+    while (j < rest.size() && !IsSeparator(rest[j])) ++j;
+    std::string_view comp = rest.substr(i, j - i);
+    i = j;
+    if (comp.empty() || comp == ".") continue;
+    if (comp == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.emplace_back(comp);
+  }
+
+  std::string path = base;
+  bool matching = IsDirectory(base);  // once a folder is missing, keep the rest as given
+  for (const std::string& comp : parts) {
+    if (matching) {
+      if (auto found = FindFileNoCase(path, comp)) {
+        path = *found;
+        continue;
+      }
+      matching = false;
+    }
+    path = Join(path, comp);
+  }
+  return path;
+}
+
+}  // namespace
+
+void SetGameDir(std::string folder) {
+  g_gameDir = folder.empty() ? "." : std::move(folder);
+}
+const std::string& GameDir() {
+  return g_gameDir;
+}
+
+void SetConfigDir(std::string folder) {
+  g_configDir = std::move(folder);
+}
+std::string ConfigDir() {
+  return g_configDir.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : g_configDir;
+}
+
+void SetDataDir(std::string folder) {
+  g_dataDir = std::move(folder);
+}
+std::string DataDir() {
+  return g_dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : g_dataDir;
+}
+
+void SetDrive(char letter, std::string hostFolder) {
+  auto& slot = g_drives[Lower(static_cast<unsigned char>(letter))];
+  if (hostFolder.empty()) {
+    slot.reset();  // no folder is no drive, never the file system's root
+  } else {
+    slot = std::move(hostFolder);
+  }
+}
+void ClearDrives() {
+  for (auto& d : g_drives) d.reset();
+}
+std::optional<std::string> DriveFolder(char letter) {
+  return g_drives[Lower(static_cast<unsigned char>(letter))];
+}
+
+std::string ResolvePath(std::string_view gamePath) {
+  // A drive: any single character before a colon ("E:", and also the "0:"
+  // of a media root that was never set, which is then simply not found).
+  if (gamePath.size() >= 2 && gamePath[1] == ':' && !IsSeparator(gamePath[0])) {
+    auto folder = DriveFolder(gamePath[0]);
+    if (!folder) return std::string();
+    return ResolveUnder(*folder, gamePath.substr(2));
+  }
+  // The game folder joined with a name, as the program's own folder plus
+  // "\art\..." arrives.
+  const std::string& game = g_gameDir;
+  if (game != "." && gamePath.size() >= game.size() && gamePath.substr(0, game.size()) == game &&
+      (gamePath.size() == game.size() || IsSeparator(gamePath[game.size()]) ||
+       game.back() == '/')) {
+    return ResolveUnder(game, gamePath.substr(game.size()));
+  }
+  return ResolveUnder(game, gamePath);
+}
+
+std::string GamePath(std::string_view rest) {
+  return ResolveUnder(g_gameDir, rest);
+}
+
+bool FileExists(const std::string& hostPath) {
+  struct stat st;
+  return !hostPath.empty() && ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  std::string exact = Join(folder, name);
+  if (Exists(exact)) return exact;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = ::readdir(dir)) {
+    std::string_view entry = e->d_name;
+    if (entry == "." || entry == "..") continue;
+    if (EqualNoCase(entry, name) && (!best || entry < *best)) best = std::string(entry);
+  }
+  ::closedir(dir);
+  if (!best) return std::nullopt;
+  return Join(folder, *best);
+}
+
+}  // namespace rw
