@@ -1,4 +1,464 @@
+// The hunting sheets art/g1.bmp .. g3.bmp, one per shotgun: the gun seen
+// over the hunter's shoulder, the tumbling shells, the retriever, the
+// banners, the decoys and stubble tufts painted into the landscape, and the
+// small colour sources of rain, snow, splashes and feathers.
+#include <cairo.h>
+
+#include <cmath>
+
+#include "bird_render.h"
 #include "jobs.h"
+#include "noise.h"
+#include "sheet_layout.h"
+
 namespace rw::art {
-void AddGunSheetJobs(std::vector<Job>&, const Paths&) {}
+
+using namespace layout;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Linear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t a, uint32_t b) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgb(p, 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
+                                   (a & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
+                                   (b & 255) / 255.0);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+void Outline(cairo_t* cr, double w = 1.6) {
+  SetColour(cr, 0x14100C);
+  cairo_set_line_width(cr, w);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+}
+
+// A trapezoid from the muzzle (top, narrow) to the breech (bottom, wide):
+// the barrel as the hunter sees it along the rib.
+void Taper(cairo_t* cr, double cx, double y0, double w0, double y1, double w1) {
+  cairo_move_to(cr, cx - w0 / 2, y0);
+  cairo_line_to(cr, cx + w0 / 2, y0);
+  cairo_line_to(cr, cx + w1 / 2, y1);
+  cairo_line_to(cr, cx - w1 / 2, y1);
+  cairo_close_path(cr);
+}
+
+void WoodGrain(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t seed) {
+  Rng rng(seed);
+  cairo_set_line_width(cr, 0.8);
+  for (int i = 0; i < 26; ++i) {
+    double x = rng.Range(x0, x1);
+    SetColour(cr, 0x3A1E0C, 0.35);
+    cairo_move_to(cr, x, y0);
+    cairo_curve_to(cr, x + rng.Range(-6, 6), (y0 + y1) / 2, x + rng.Range(-8, 8), y1 - 10,
+                   x + rng.Range(-10, 10), y1);
+    cairo_stroke(cr);
+  }
+}
+
+// The gun, muzzle at the top centre of its 140 x 180 cell.
+void DrawGun(cairo_t* cr, int gun) {
+  const double cx = 70;
+  // Stock and fore-end wood, the receiver and the barrel(s).
+  // Stock: the comb at the very bottom, widest.
+  cairo_move_to(cr, cx - 34, 180);
+  cairo_curve_to(cr, cx - 30, 160, cx - 22, 146, cx - 17, 138);
+  cairo_line_to(cr, cx + 17, 138);
+  cairo_curve_to(cr, cx + 22, 146, cx + 30, 160, cx + 34, 180);
+  cairo_close_path(cr);
+  if (gun == 3) {
+    Linear(cr, cx - 34, 0, cx + 34, 0, 0x3A3A3C, 0x18181A);
+  } else {
+    Linear(cr, cx - 34, 0, cx + 34, 0, 0x9A5A2A, 0x5A2C10);
+  }
+  Outline(cr);
+  cairo_fill(cr);
+  if (gun != 3) WoodGrain(cr, cx - 28, 140, cx + 28, 180, 11u + gun);
+
+  // Receiver.
+  double ry0 = 104, ry1 = 140;
+  Taper(cr, cx, ry0, 22, ry1, 32);
+  if (gun == 1)
+    Linear(cr, cx - 16, 0, cx + 16, 0, 0xE4E4E0, 0x8A8A88);  // bright engraved steel
+  else
+    Linear(cr, cx - 16, 0, cx + 16, 0, 0x4A4C50, 0x1A1C1E);
+  Outline(cr);
+  cairo_fill(cr);
+  if (gun == 1) {
+    // Scroll engraving on the action.
+    SetColour(cr, 0x6A6A66, 0.8);
+    cairo_set_line_width(cr, 0.7);
+    for (int i = 0; i < 4; ++i) {
+      cairo_arc(cr, cx - 6 + i * 4, 118 + (i % 2) * 8, 3, 0, 1.6 * kPi);
+      cairo_stroke(cr);
+    }
+  } else {
+    // The ejection port on the right side.
+    cairo_rectangle(cr, cx + 4, 112, 7, 14);
+    SetColour(cr, 0x0A0A0A);
+    cairo_fill(cr);
+  }
+
+  // Barrels: from the receiver to the muzzle.
+  if (gun == 1) {
+    // Two barrels, one over the other: the lower one shows beneath.
+    Taper(cr, cx, 14, 8, ry0 + 2, 20);
+    Linear(cr, cx - 10, 0, cx + 10, 0, 0x5A5E66, 0x1C1E22);
+    Outline(cr);
+    cairo_fill(cr);
+    Taper(cr, cx, 4, 7, ry0 - 8, 16);
+    Linear(cr, cx - 8, 0, cx + 8, 0, 0x7A808A, 0x2A2C30);
+    Outline(cr);
+    cairo_fill(cr);
+  } else {
+    // Magazine tube under the barrel, then the barrel.
+    Taper(cr, cx, 40, 6, ry0 + 2, 14);
+    Linear(cr, cx - 8, 0, cx + 8, 0, 0x4A4C52, 0x16181A);
+    Outline(cr);
+    cairo_fill(cr);
+    Taper(cr, cx, 4, 7, ry0, 15);
+    Linear(cr, cx - 8, 0, cx + 8, 0, 0x5E626A, 0x1E2024);
+    Outline(cr);
+    cairo_fill(cr);
+  }
+  // Ventilated rib along the top, catching the light.
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, 0xC8CCD0, 0.9);
+  cairo_move_to(cr, cx - 0.6, 6);
+  cairo_line_to(cr, cx - 1.6, ry0 - 6);
+  cairo_stroke(cr);
+  // Fore-end wood under the barrels.
+  if (gun != 2) {
+    Taper(cr, cx, 62, 16, 100, 26);
+    if (gun == 3)
+      Linear(cr, cx - 13, 0, cx + 13, 0, 0x34343A, 0x141416);
+    else
+      Linear(cr, cx - 13, 0, cx + 13, 0, 0xA0602E, 0x5A2C10);
+    Outline(cr);
+    cairo_fill(cr);
+  } else {
+    // The pump's ribbed slide, forward.
+    Taper(cr, cx, 56, 17, 92, 25);
+    Linear(cr, cx - 13, 0, cx + 13, 0, 0xA0602E, 0x5A2C10);
+    Outline(cr);
+    cairo_fill(cr);
+    SetColour(cr, 0x3A1C0A, 0.8);
+    cairo_set_line_width(cr, 1.0);
+    for (double y = 60; y < 90; y += 5) {
+      double w = 17 + (y - 56) / 36 * 8;
+      cairo_move_to(cr, cx - w / 2 + 2, y);
+      cairo_line_to(cr, cx + w / 2 - 2, y);
+      cairo_stroke(cr);
+    }
+  }
+  // Front bead.
+  cairo_arc(cr, cx, 5, 2.2, 0, 2 * kPi);
+  SetColour(cr, 0xF0E0A0);
+  Outline(cr, 1.0);
+  cairo_fill(cr);
+}
+
+// The pump's slide pulled back towards the receiver, laid over the gun while
+// a shell is ejected.
+void DrawPumpSlide(cairo_t* cr) {
+  const double cx = 70;
+  Taper(cr, cx, 74, 20, 110, 28);
+  Linear(cr, cx - 14, 0, cx + 14, 0, 0xA8683A, 0x5A2C10);
+  Outline(cr);
+  cairo_fill(cr);
+  SetColour(cr, 0x3A1C0A, 0.8);
+  cairo_set_line_width(cr, 1.0);
+  for (double y = 78; y < 108; y += 5) {
+    double w = 20 + (y - 74) / 36 * 8;
+    cairo_move_to(cr, cx - w / 2 + 2, y);
+    cairo_line_to(cr, cx + w / 2 - 2, y);
+    cairo_stroke(cr);
+  }
+}
+
+// A shotgun shell turning end over end: red hull, brass head.
+void DrawShell(cairo_t* cr, int frame) {
+  cairo_translate(cr, 35, 31);
+  cairo_rotate(cr, frame * kPi / 3.5 + 0.3);
+  const double len = 34, r = 7.5;
+  // Hull.
+  cairo_rectangle(cr, -len / 2, -r, len * 0.7, 2 * r);
+  Linear(cr, 0, -r, 0, r, 0xE04A3A, 0x7A1A12);
+  Outline(cr, 1.4);
+  cairo_fill(cr);
+  // Brass head.
+  cairo_rectangle(cr, -len / 2 + len * 0.7, -r - 0.5, len * 0.3, 2 * r + 1);
+  Linear(cr, 0, -r, 0, r, 0xF4D878, 0x8A6A20);
+  Outline(cr, 1.4);
+  cairo_fill(cr);
+  // Crimp at the mouth.
+  SetColour(cr, 0x5A120C);
+  cairo_set_line_width(cr, 1);
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr, -len / 2 + 1, i * 2.6);
+    cairo_line_to(cr, -len / 2 + 4, i * 2.6);
+  }
+  cairo_stroke(cr);
+}
+
+// The black retriever beside the blind, its head and shoulders over the
+// bottom of the view. Pose 0..4 waiting, 5 back with a bird.
+void DrawDog(cairo_t* cr, int pose) {
+  const uint32_t coat = 0x1C1A1C, sheen = 0x4A4E5A;
+  double tilt = 0, headDx = 0, headDy = 0;
+  bool tongue = false, earUp = false, lookBack = false;
+  switch (pose) {
+    case 0:
+      break;
+    case 1:
+      headDx = 6;
+      headDy = -4;
+      earUp = true;
+      break;  // sent out: eager
+    case 2:
+      tongue = true;
+      break;
+    case 3:
+      headDy = 5;
+      tilt = 0.12;
+      break;
+    case 4:
+      lookBack = true;
+      break;
+    default:
+      headDy = -2;
+      break;
+  }
+  // Body: sitting, seen from the side, facing left.
+  cairo_save(cr);
+  cairo_translate(cr, 50, 50);
+  cairo_rotate(cr, tilt);
+  cairo_translate(cr, -50, -50);
+  auto shape = [&](auto&& path, uint32_t c) {
+    path();
+    cairo_pattern_t* p = cairo_pattern_create_linear(20, 20, 80, 100);
+    cairo_pattern_add_color_stop_rgb(p, 0, ((sheen >> 16) & 255) / 255.0,
+                                     ((sheen >> 8) & 255) / 255.0, (sheen & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                     (c & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.03, 0.03, 0.04);
+    SetColour(cr, 0x050505);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  };
+  // Chest and back down to the bottom edge.
+  shape(
+      [&] {
+        cairo_move_to(cr, 30, 100);
+        cairo_curve_to(cr, 26, 80, 30, 56, 44, 46);
+        cairo_curve_to(cr, 60, 40, 82, 56, 90, 100);
+        cairo_close_path(cr);
+      },
+      coat);
+  // Front leg.
+  shape([&] { cairo_rectangle(cr, 34, 78, 11, 22); }, coat);
+  // Head with the muzzle and the ear.
+  double hx = 40 + headDx, hy = 36 + headDy;
+  shape(
+      [&] {
+        cairo_move_to(cr, hx + 14, hy - 12);
+        cairo_curve_to(cr, hx + 4, hy - 16, hx - 8, hy - 12, hx - 10, hy - 4);
+        cairo_line_to(cr, hx - 24, hy - 1);
+        cairo_curve_to(cr, hx - 28, hy + 2, hx - 27, hy + 9, hx - 22, hy + 10);
+        cairo_line_to(cr, hx - 6, hy + 12);
+        cairo_curve_to(cr, hx + 6, hy + 20, hx + 18, hy + 10, hx + 20, hy);
+        cairo_curve_to(cr, hx + 21, hy - 6, hx + 18, hy - 10, hx + 14, hy - 12);
+        cairo_close_path(cr);
+      },
+      coat);
+  if (lookBack) {
+    // Glancing back towards the hunter: the eye on the far side shows.
+    cairo_arc(cr, hx + 2, hy - 4, 1.8, 0, 2 * kPi);
+  } else {
+    cairo_arc(cr, hx - 6, hy - 5, 1.8, 0, 2 * kPi);
+  }
+  SetColour(cr, 0x6A4A1A);
+  cairo_fill(cr);
+  // Nose.
+  cairo_arc(cr, hx - 25, hy + 1, 2.4, 0, 2 * kPi);
+  SetColour(cr, 0x080808);
+  cairo_fill(cr);
+  // Ear.
+  shape(
+      [&] {
+        double ey = earUp ? -4 : 0;
+        cairo_move_to(cr, hx + 6, hy - 10 + ey);
+        cairo_curve_to(cr, hx + 16, hy - 10 + ey, hx + 16, hy + 6, hx + 10, hy + 10);
+        cairo_curve_to(cr, hx + 6, hy + 6, hx + 4, hy - 2, hx + 6, hy - 10 + ey);
+        cairo_close_path(cr);
+      },
+      0x121012);
+  if (tongue) {
+    cairo_move_to(cr, hx - 16, hy + 10);
+    cairo_curve_to(cr, hx - 16, hy + 18, hx - 10, hy + 18, hx - 10, hy + 11);
+    SetColour(cr, 0xD0506A);
+    cairo_fill(cr);
+  }
+  // Collar.
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, 0xC83A1E);
+  cairo_move_to(cr, hx + 4, hy + 14);
+  cairo_curve_to(cr, hx + 12, hy + 18, hx + 20, hy + 16, hx + 24, hy + 10);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  if (pose == 5) {
+    // A drake mallard carried in the mouth.
+    DrawBird(cr, 1, kDrake, 10, 0, hx - 46, hy - 12, 40);
+  }
+}
+
+// A wooden decoy afloat. The bird rides with a third of the cell under the
+// waterline; the landscape paints its reflection there.
+void DrawDecoy(cairo_t* cr, int kind, int frame) {
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, 64, 44);
+  cairo_clip(cr);
+  // Frame 1 faces the hunter; the others swing on their anchor lines.
+  static const double kOffsetX[4] = {-2, 0, 2, -1};
+  if (frame == 1) {
+    cairo_translate(cr, 32, 30);
+    cairo_scale(cr, -1, 1);
+    cairo_translate(cr, -32, -30);
+  }
+  DrawStandingBird(cr, 1, kind == 0 ? kDrake : kHen, kOffsetX[frame] - 2, -4 + (frame % 2), 68);
+  cairo_restore(cr);
+}
+
+// Stubble tufts set over a decoy in the field so it sits among the stalks.
+void DrawStubble(cairo_t* cr, int variant) {
+  Rng rng(900u + variant);
+  int stalks = 5 + variant % 3;
+  for (int i = 0; i < stalks; ++i) {
+    double x = 6 + rng.Range(0, 23);
+    double top = rng.Range(8, 30);
+    double lean = rng.Range(-5, 5);
+    uint32_t c = MixColour(0xD8B868, 0x9A7A3A, rng.Uniform());
+    cairo_move_to(cr, x, 54);
+    cairo_curve_to(cr, x + lean * 0.3, 40, x + lean * 0.8, top + 8, x + lean, top);
+    SetColour(cr, 0x2A1E0E);
+    cairo_set_line_width(cr, 3.4);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, c);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+  }
+  // A broken leaf or two.
+  for (int i = 0; i < 2; ++i) {
+    double x = rng.Range(8, 26), y = rng.Range(28, 44);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 6, y - 4, x + 10, y - 2, x + 13, y + 3);
+    SetColour(cr, 0x2A1E0E);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, 0xC8A858);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+void DrawBanner(Image& sheet, int y, const char* words) {
+  Canvas c(kBannerW, kBannerH);
+  cairo_t* cr = c.cr();
+  Linear(cr, 0, 0, 0, kBannerH, 0x6A5030, 0x2A1C10);
+  cairo_paint(cr);
+  // Bevel: light upper-left edge, dark lower-right.
+  cairo_set_line_width(cr, 2);
+  SetColour(cr, 0xC8A870);
+  cairo_move_to(cr, 1, kBannerH - 1);
+  cairo_line_to(cr, 1, 1);
+  cairo_line_to(cr, kBannerW - 1, 1);
+  cairo_stroke(cr);
+  SetColour(cr, 0x140C06);
+  cairo_move_to(cr, kBannerW - 1, 1);
+  cairo_line_to(cr, kBannerW - 1, kBannerH - 1);
+  cairo_line_to(cr, 1, kBannerH - 1);
+  cairo_stroke(cr);
+  DrawCaption(cr, words, "DejaVu Serif Bold", 20, kBannerW / 2.0, kBannerH / 2.0, 0xF4E4B0,
+              0x1A1008, 3);
+  sheet.Paste(c.Flatten(0x000000), kBannerX, y);
+}
+
+void DrawParticleSources(Image& sheet) {
+  // Rain: a pale streak, fainter at its top.
+  for (int i = 0; i < kRainLen; ++i)
+    sheet.at(kRainX, kRainY + i) = MixColour(0x8A98A8, 0xD8E2EA, std::min(1.0, i / 40.0));
+  // Snow: a soft white flake of any size up to 8 x 8.
+  for (int y = 0; y < kSnowSize; ++y)
+    for (int x = 0; x < kSnowSize; ++x)
+      sheet.at(kSnowX + x, kSnowY + y) = (x + y) % 5 == 4 ? 0xE0E8F0 : 0xF8FAFC;
+  // Splash: from white foam to the grey-green of falling water.
+  for (int r = 0; r < kSplashRows; ++r) {
+    double t = std::clamp((r - 2) / 100.0, 0.0, 1.0);
+    uint32_t c = MixColour(0xF8FCFF, 0x7A9AA8, t * t * 0.7 + t * 0.3);
+    for (int x = 0; x < kSplashW; ++x) sheet.at(kSplashX + x, kSplashY + r) = c;
+  }
+}
+
+// Every few pixels of the second drake decoy's breast hold feather browns,
+// so the puff of a hit bird flickers in its colours.
+void PaintFeathers(Image& pic, Image& mask) {
+  for (int y = 0; y < kFeatherSpan; ++y)
+    for (int x = 0; x < kFeatherSpan; ++x) {
+      float n = Hash2(x, y, 4242u);
+      uint32_t c = n < 0.33f ? 0x6A4A2A : (n < 0.66f ? 0x8A6A44 : 0xB89A6A);
+      pic.at(kFeatherX + x, kFeatherY + y) = c;
+      mask.at(kFeatherX + x, kFeatherY + y) = 0x000000;
+    }
+}
+
+template <typename F>
+void Sprite(Image& sheet, int w, int h, int px, int py, int mx, int my, F&& draw) {
+  Canvas c(w, h);
+  draw(c.cr());
+  c.ToSprite(sheet, px, py, sheet, mx, my);
+}
+
+}  // namespace
+
+Image GunSheet(int gun) {
+  Image sheet(kGunSheetW, kGunSheetH, 0);
+  // Masks start white (nothing drawn there); every sprite writes its own.
+  sheet.FillRect(0, kShellMaskY, kShellW * kShellFrames, kShellH, 0xFFFFFF);
+  for (int f = 0; f < kShellFrames; ++f)
+    Sprite(sheet, kShellW, kShellH, f * kShellW, 0, f * kShellW, kShellMaskY,
+           [f](cairo_t* cr) { DrawShell(cr, f); });
+  Sprite(sheet, kGunW, kGunH, kGunX, kGunY, kGunMaskX, kGunY,
+         [gun](cairo_t* cr) { DrawGun(cr, gun); });
+  for (int kind : {0, 32})
+    for (int f = 0; f < 4; ++f)
+      Sprite(sheet, kDecoyCell, kDecoyCell, f * kDecoyCell, kDrakeDecoyY + 4 * kind, f * kDecoyCell,
+             kDrakeDecoyMaskY + 4 * kind, [kind, f](cairo_t* cr) { DrawDecoy(cr, kind, f); });
+  PaintFeathers(sheet, sheet);
+  DrawBanner(sheet, kRetrieveBannerY, "Retrieving");
+  DrawBanner(sheet, kReloadBannerY, "Reloading");
+  for (int p = 0; p < kDogPoses; ++p)
+    Sprite(sheet, kDogCell, kDogCell, p * kDogCell, kDogY, p * kDogCell, kDogMaskY,
+           [p](cairo_t* cr) { DrawDog(cr, p); });
+  for (int r = 0; r < kFieldPictures; ++r)
+    Sprite(sheet, kFieldW, kFieldH, r * kFieldW, kFieldY, r * kFieldW, kFieldMaskY,
+           [r](cairo_t* cr) { DrawStubble(cr, r); });
+  Sprite(sheet, kGunW, kGunH, kPumpX, kPumpY, kPumpMaskX, kPumpY,
+         [](cairo_t* cr) { DrawPumpSlide(cr); });
+  DrawParticleSources(sheet);
+  return sheet;
+}
+
+void AddGunSheetJobs(std::vector<Job>& jobs, const Paths& paths) {
+  for (int g = 1; g <= 3; ++g) {
+    std::string name = "g" + std::to_string(g) + ".bmp";
+    jobs.push_back({name, [paths, g, name] { WriteBmp(paths.Art(name), GunSheet(g)); }});
+  }
+}
+
 }  // namespace rw::art

@@ -34,6 +34,9 @@ void AddLandscapeJobs(std::vector<Job>& jobs, const Paths& paths);
 // Pictures shared between rooms.
 Image BirdSheet(int species);
 Image AlphaPicture();
+Image GunSheet(int gun);
+Image DecoySheet(int location, int cover);
+Image BbqSheet();
 // Landscape l<location><blind><cover> (location 1..4) or arcade (location 0,
 // blind 1..2) in full size.
 Image Landscape(int location, int blind, int cover);

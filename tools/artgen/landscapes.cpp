@@ -1,4 +1,360 @@
+// The hunting landscapes media/terrain/l<location><blind><cover>.bmp and the
+// arcade landscapes a1, a2: 2400 x 800 panoramas painted in layers (sky and
+// clouds, hazy far shore, tree line, the water or stubble before the blind,
+// reeds and tufts), each blind its own view of its place, each ground cover
+// a variation of the same autumn palette.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "jobs.h"
+#include "noise.h"
+#include "sheet_layout.h"
+
 namespace rw::art {
-void AddLandscapeJobs(std::vector<Job>&, const Paths&) {}
+
+using namespace layout;
+
+namespace {
+
+constexpr int W = kLandscapeW, H = kLandscapeH;
+
+struct Look {
+  uint32_t skyTop, skyHorizon, cloudLit, cloudShade;
+  double cloudCover;  // 0 clear .. 1 overcast
+  uint32_t haze, trees, treesLit, ground, groundFar, groundRow, water, waterDeep;
+  uint32_t reed, reedDark, cattail, bank;
+  bool snow;
+};
+
+Look LookFor(int cover, bool sunrise) {
+  Look l{};
+  switch (cover) {
+    case 1:  // wet: overcast grey-blue, darker and saturated below
+      l = {0x5E6C7E, 0xA8B0B4, 0xB8BEC4, 0x6A7480, 0.85,     0x6A7680, 0x2A3828, 0x44543A, 0x6A5A34,
+           0x7E7050, 0x4A3C24, 0x3E5C6A, 0x243E4C, 0x5E6E2E, 0x3A4618, 0x4A2E18, 0x4A3C26, false};
+      break;
+    case 2:  // snowy: pale grey sky, white ground, dark tree lines
+      l = {0x9AA6B4, 0xDCDEE0, 0xECEEF0, 0xA8AEB6, 0.6,      0x98A0A8, 0x262C26, 0x3E463C, 0xEEF2F6,
+           0xD8DEE6, 0x9098A8, 0x3E5666, 0x283C4A, 0xA89A7A, 0x6A5E48, 0x5A3E24, 0xE4E8EE, true};
+      break;
+    default:  // dry: golden, blue-skied
+      l = {0x6E9CC8, 0xE8E0C8, 0xFAF6EE, 0xB8BCC8, 0.35,     0x8A9AA0, 0x4A5634, 0x6E7B3A, 0xC8A860,
+           0xC0A878, 0x8A6E3A, 0x4A6A7A, 0x34505E, 0xC8A860, 0x8A7A3A, 0x6B4A2B, 0x8A7048, false};
+      break;
+  }
+  if (sunrise) {
+    l.skyTop = 0x4A6A9A;
+    l.skyHorizon = 0xF0B878;
+    l.cloudLit = 0xF8C8A0;
+    l.cloudShade = 0x8A6A80;
+    l.cloudCover = 0.45;
+    l.haze = 0x9A8A90;
+  }
+  return l;
+}
+
+double Smoothstep(double a, double b, double x) {
+  double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+// The place as one blind sees it: cover-independent, so a place keeps its
+// shape from a dry to a snowy day.
+struct Scene {
+  int location;  // 1 pass, 2 field, 3 pothole, 4 big water
+  int blind;
+  uint32_t seed;
+  double horizon;
+  double vanishX;
+  std::vector<double> treeTop;                    // y of the tree line's top, per column
+  std::vector<double> shore;                      // y where the water (or near ground) begins
+  std::vector<std::pair<double, double>> points;  // marsh points: centre x, reach
+  bool water;
+};
+
+Scene MakeScene(int location, int blind, bool arcade) {
+  Scene s;
+  s.location = location;
+  s.blind = blind;
+  s.seed = uint32_t((arcade ? 900 : 0) + location * 37 + blind * 11);
+  Rng rng(s.seed);
+  s.horizon = 604 + rng.Range(0, 44);
+  if (location == 4) s.horizon = 612 + rng.Range(0, 30);
+  s.vanishX = rng.Range(500, 1900);
+  s.water = location != 2;
+  s.treeTop.resize(W);
+  s.shore.resize(W);
+  double treeScale = location == 4 ? 0.18 : (location == 3 ? 1.0 : 0.8);
+  double gapPhase = rng.Range(0, 100);
+  for (int x = 0; x < W; ++x) {
+    double big = Fbm1(x / 260.0f + float(gapPhase), s.seed + 1, 3);
+    double crowns = Fbm1(x / 22.0f, s.seed + 2, 3);
+    double h = (18 + 70 * Smoothstep(0.3, 0.75, big)) * treeScale + 10 * crowns;
+    s.treeTop[x] = s.horizon - h;
+  }
+  // Shore line of the water or the near edge of the far ground.
+  double bendX = rng.Range(300, 2100), bendW = rng.Range(300, 700), bendH = rng.Range(-10, 34);
+  for (int x = 0; x < W; ++x) {
+    double bump = std::exp(-std::pow((x - bendX) / bendW, 2));
+    double wob = 6 * (Fbm1(x / 120.0f, s.seed + 3, 3) - 0.5);
+    double base = location == 3 ? 16 : (location == 4 ? 3 : 10);
+    s.shore[x] = s.horizon + base + bendH * bump * (location == 4 ? 0.2 : 1.0) + wob;
+  }
+  if (location == 1) {
+    // Marsh points reaching out into the flyway from the sides.
+    int n = 2 + blind % 2;
+    for (int i = 0; i < n; ++i) s.points.push_back({rng.Range(100, 2300), rng.Range(40, 110)});
+  }
+  return s;
+}
+
+void PaintSky(Image& img, const Scene& sc, const Look& l) {
+  for (int y = 0; y < H; ++y) {
+    double t = std::pow(std::clamp(y / sc.horizon, 0.0, 1.0), 1.6);
+    uint32_t base = MixColour(l.skyTop, l.skyHorizon, t);
+    for (int x = 0; x < W; ++x) {
+      // Clouds: broad, flattened towards the horizon, lit from above.
+      double flat = 1.0 + 2.5 * t;
+      float n = Fbm(x / 340.0f, y * float(flat) / 170.0f, sc.seed + 10, 5);
+      double thr = 0.62 - 0.24 * l.cloudCover;
+      double c = Smoothstep(thr, thr + 0.16, n) * (1.0 - 0.5 * t);
+      uint32_t col = base;
+      if (c > 0) {
+        float lit = Fbm(x / 340.0f, (y - 14) * float(flat) / 170.0f, sc.seed + 10, 5);
+        double shade = std::clamp((n - lit) * 6 + 0.5, 0.0, 1.0);
+        uint32_t cloud = MixColour(l.cloudLit, l.cloudShade, shade);
+        col = MixColour(base, cloud, c * 0.92);
+      }
+      img.at(x, y) = col;
+    }
+  }
+}
+
+void PaintFarShore(Image& img, const Scene& sc, const Look& l) {
+  const uint32_t hazeCol = MixColour(l.haze, l.skyHorizon, 0.35);
+  for (int x = 0; x < W; ++x) {
+    // A low hazy line of far hills.
+    double hills = sc.horizon - 6 - 22 * Fbm1(x / 400.0f, sc.seed + 20, 3);
+    for (int y = int(hills); y < int(sc.horizon) + 2; ++y) img.at(x, y) = hazeCol;
+    // The tree line, darker and textured, lit from the upper left.
+    int top = int(sc.treeTop[x]);
+    for (int y = std::max(0, top); y < int(sc.horizon) + 4; ++y) {
+      float n = Fbm(x / 9.0f, y / 7.0f, sc.seed + 21, 3);
+      double depth = (y - top) / std::max(1.0, sc.horizon - top);
+      uint32_t c = MixColour(l.treesLit, l.trees, 0.3 + 0.7 * depth);
+      c = ScaleColour(c, 0.75 + 0.5 * n);
+      if (l.snow && n > 0.62f) c = MixColour(c, 0xE4E8EE, 0.7);
+      // Haze: the trees sit far off.
+      c = MixColour(c, l.skyHorizon, 0.28);
+      img.at(x, y) = c;
+    }
+  }
+}
+
+// Ground between the tree line and the water: mud, marsh grass or snow.
+void PaintBank(Image& img, const Scene& sc, const Look& l) {
+  for (int x = 0; x < W; ++x)
+    for (int y = int(sc.horizon); y < int(sc.shore[x]) + 1 && y < H; ++y) {
+      float n = Fbm(x / 14.0f, y / 4.0f, sc.seed + 30, 3);
+      uint32_t c = MixColour(l.bank, l.reedDark, n * 0.6);
+      if (l.snow) c = MixColour(0xD8DEE6, 0xF4F6F8, n);
+      img.at(x, y) = c;
+    }
+}
+
+void PaintWater(Image& img, const Scene& sc, const Look& l) {
+  Image src = img;  // the sky and shore as they are, for the reflection
+  for (int y = int(sc.horizon); y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      double s = sc.shore[x];
+      if (y < s) continue;
+      double depth = (y - s) / (H - s);  // 0 at the far shore, 1 at the blind
+      // Ripples stretched across: the reflection wavers sideways.
+      float rip = Fbm(x / 90.0f, y / (2.0f + 6.0f * float(depth)), sc.seed + 40, 4);
+      int rx = std::clamp(int(x + (rip - 0.5) * (8 + 40 * depth)), 0, W - 1);
+      int ry = int(2 * s - y - (rip - 0.5) * 6 * depth);
+      ry = std::clamp(ry, 0, H - 1);
+      uint32_t refl = src.at(rx, ry);
+      uint32_t body = MixColour(l.water, l.waterDeep, depth);
+      double fres = 0.35 + 0.5 * depth;
+      uint32_t c = MixColour(ScaleColour(refl, 0.86), body, fres);
+      // Light streaks on the ripple crests, dark in the troughs.
+      float streak = Fbm(x / 260.0f, y / 1.6f, sc.seed + 41, 3);
+      if (streak > 0.6f) c = MixColour(c, l.skyHorizon, (streak - 0.6f) * 1.6f);
+      if (streak < 0.32f) c = ScaleColour(c, 0.9);
+      if (l.snow && y < s + 6 + 8 * Fbm1(x / 40.0f, sc.seed + 42, 2)) c = 0xE6EAEE;  // shore ice
+      img.at(x, y) = c;
+    }
+  }
+}
+
+void PaintField(Image& img, const Scene& sc, const Look& l) {
+  for (int y = int(sc.horizon); y < H; ++y) {
+    double depth = (y - sc.horizon) / (H - sc.horizon);
+    double dy = y - sc.horizon + 6;
+    for (int x = 0; x < W; ++x) {
+      // Rows of stubble converging on a point of the tree line.
+      double u = (x - sc.vanishX) / dy * 24.0;
+      double row = u - std::floor(u);
+      float n = Fbm(x / (10.0f + 30.0f * float(depth)), y / 6.0f, sc.seed + 50, 4);
+      uint32_t c = MixColour(l.groundFar, l.ground, depth);
+      c = ScaleColour(c, 0.82 + 0.34 * n);
+      double rowDark = Smoothstep(0.0, 0.25, row) * (1 - Smoothstep(0.35, 0.6, row));
+      c = MixColour(c, l.groundRow, rowDark * 0.55);
+      // Stubble flecks, larger towards the blind.
+      float fleck = Hash2(int(x / (1 + 3 * depth)), int(y / (1 + 2 * depth)), sc.seed + 51);
+      if (fleck > 0.9f) c = l.snow ? 0x7A6E52 : ScaleColour(0xE0C880, 0.9 + 0.2 * n);
+      if (!l.snow && !sc.water && l.cloudCover > 0.8) {
+        // Wet: puddles in the furrows with the grey sky in them.
+        float p = Fbm(x / 160.0f, y / (6.0f + 40.0f * float(depth)), sc.seed + 52, 3);
+        if (p > 0.64f && rowDark > 0.3)
+          c = MixColour(l.skyHorizon, l.water, 0.35 + 0.4 * (p - 0.64f));
+      }
+      if (l.snow) c = MixColour(c, 0xB8C2D0, 0.18 * (1 - n));            // blue-grey shadows
+      c = MixColour(c, l.skyHorizon, 0.35 * (1 - depth) * (1 - depth));  // distance haze
+      img.at(x, y) = c;
+    }
+  }
+}
+
+// --- Vegetation, drawn with cairo over the painted ground -------------------
+
+void Reed(cairo_t* cr, Rng& rng, double x, double base, double height, uint32_t col, uint32_t dark,
+          double width) {
+  double lean = rng.Range(-0.25, 0.25) * height;
+  cairo_move_to(cr, x, base);
+  cairo_curve_to(cr, x, base - height * 0.5, x + lean * 0.5, base - height * 0.8, x + lean,
+                 base - height);
+  SetColour(cr, dark);
+  cairo_set_line_width(cr, width + 1.2);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, MixColour(col, dark, rng.Range(0, 0.5)));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void ReedClump(cairo_t* cr, Rng& rng, double cx, double base, double spread, double height,
+               int stems, const Look& l, bool cattails) {
+  for (int i = 0; i < stems; ++i) {
+    double x = cx + rng.Range(-spread, spread);
+    double h = height * rng.Range(0.55, 1.1);
+    double w = std::max(0.8, height / 60.0);
+    Reed(cr, rng, x, base + rng.Range(-2, 2) * w, h, l.reed, l.reedDark, w);
+    if (cattails && rng.Uniform() < 0.22) {
+      double tx = x + rng.Range(-0.1, 0.1) * h, ty = base - h * 0.95;
+      cairo_save(cr);
+      cairo_translate(cr, tx, ty);
+      cairo_scale(cr, w * 1.8, w * 6);
+      cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+      cairo_restore(cr);
+      SetColour(cr, l.cattail);
+      cairo_fill(cr);
+      if (l.snow) {
+        cairo_arc(cr, tx, ty - w * 5, w * 1.6, 0, 6.2832);
+        SetColour(cr, 0xF4F6F8);
+        cairo_fill(cr);
+      }
+    }
+  }
+}
+
+void DrawVegetation(Image& img, const Scene& sc, const Look& l) {
+  cairo_surface_t* surf = ImageSurface(img);
+  cairo_t* cr = cairo_create(surf);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Rng rng(sc.seed * 31 + 7);
+  if (sc.location == 3) {
+    // Reeds and cattails all along the pond's far shore.
+    for (int x = 0; x < W; x += 6) {
+      double base = sc.shore[x] + 2;
+      if (Fbm1(x / 90.0f, sc.seed + 60, 2) > 0.4f)
+        ReedClump(cr, rng, x, base, 4, 18 + 14 * rng.Uniform(), 3, l, true);
+    }
+    // Tall clumps at both sides before the blind, standing in the water.
+    for (int side = 0; side < 2; ++side) {
+      double x0 = side == 0 ? 0 : W - 260 - 120 * (sc.blind % 2);
+      double x1 = side == 0 ? 200 + 140 * ((sc.blind + 1) % 2) : W;
+      for (int i = 0; i < 120; ++i) {
+        double x = rng.Range(x0, x1);
+        double base = rng.Range(680, 800);
+        ReedClump(cr, rng, x, base, 8, 60 + (base - 660) * 0.9, 3, l, true);
+      }
+    }
+  } else if (sc.location == 1) {
+    // Marsh points in the flyway and the levee grass before the blind.
+    for (auto [px, reach] : sc.points) {
+      double y = sc.horizon + 24 + reach * 0.4;
+      for (int i = 0; i < 90; ++i) {
+        double x = px + rng.Range(-reach * 3, reach * 3);
+        ReedClump(cr, rng, x, y + rng.Range(-4, 8), 3, 14 + reach * 0.15, 2, l, true);
+      }
+    }
+    for (int x = 0; x < W; x += 5)
+      ReedClump(cr, rng, x, 800 + rng.Range(0, 6), 4, 28 + 30 * Fbm1(x / 70.0f, sc.seed + 61, 2), 2,
+                l, false);
+  } else if (sc.location == 4) {
+    // A few distant reed islands on the far shore.
+    for (int i = 0; i < 4; ++i) {
+      double x = rng.Range(100, 2300);
+      for (int k = 0; k < 40; ++k)
+        ReedClump(cr, rng, x + rng.Range(-60, 60), sc.shore[int(x)] + 1, 2, 8, 2, l, false);
+    }
+  } else {
+    // Field: stalks of stubble stand up in the near rows.
+    for (int i = 0; i < 2600; ++i) {
+      double y = sc.horizon + 40 + std::pow(rng.Uniform(), 0.7) * (H - sc.horizon - 30);
+      double depth = (y - sc.horizon) / (H - sc.horizon);
+      double x = rng.Range(0, W);
+      double h = 3 + 16 * depth * depth;
+      uint32_t c = l.snow ? 0xA8946A : MixColour(0xE0C880, 0xA88A48, rng.Uniform());
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + rng.Range(-0.2, 0.2) * h, y - h);
+      SetColour(cr, MixColour(c, l.skyHorizon, 0.3 * (1 - depth)));
+      cairo_set_line_width(cr, 0.6 + 1.6 * depth);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_destroy(cr);
+  img = FromSurface(surf);
+  cairo_surface_destroy(surf);
+}
+
+}  // namespace
+
+Image Landscape(int location, int blind, int cover) {
+  bool arcade = location == 0;
+  int place = arcade ? (blind == 1 ? 1 : 4) : location;
+  Scene sc = MakeScene(place, blind, arcade);
+  Look l = LookFor(arcade ? (blind == 1 ? 0 : 1) : cover, arcade && blind == 1);
+  Image img(W, H);
+  PaintSky(img, sc, l);
+  PaintFarShore(img, sc, l);
+  if (sc.water) {
+    PaintBank(img, sc, l);
+    PaintWater(img, sc, l);
+  } else {
+    PaintField(img, sc, l);
+  }
+  DrawVegetation(img, sc, l);
+  return img;
+}
+
+void AddLandscapeJobs(std::vector<Job>& jobs, const Paths& paths) {
+  for (int loc = 1; loc <= 4; ++loc)
+    for (int blind = 1; blind <= 4; ++blind)
+      for (int cover = 0; cover <= 2; ++cover) {
+        std::string name =
+            "l" + std::to_string(loc) + std::to_string(blind) + std::to_string(cover) + ".bmp";
+        jobs.push_back({name, [paths, loc, blind, cover, name] {
+                          WriteBmp(paths.Terrain(name), Landscape(loc, blind, cover));
+                        }});
+      }
+  for (int a = 1; a <= 2; ++a) {
+    std::string name = "a" + std::to_string(a) + ".bmp";
+    jobs.push_back({name, [paths, a, name] { WriteBmp(paths.Terrain(name), Landscape(0, a, 0)); }});
+  }
+}
+
 }  // namespace rw::art

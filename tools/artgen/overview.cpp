@@ -1,33 +1,107 @@
+// Review sheets: every sprite sheet and every landscape as written, scaled
+// down and labelled, in one PNG per group (sprites.png, landscapes.png).
 #include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "jobs.h"
+
 namespace rw::art {
-void WriteOverviews(const Paths& paths, const std::string& outDir) {
-  std::string cmd = "mkdir -p " + outDir;
-  (void)!system(cmd.c_str());
-  for (int part = 0; part < 2; ++part) {
-    Image all(1680, 80 * 7, 0x9CB8D0);
-    for (int s = 1 + part * 7; s <= std::min(13, 7 + part * 7); ++s) {
-      Image b = BirdSheet(s);
-      for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 1680; ++x)
-          if (b.at(x, y + 80) == 0) all.at(x, (s - 1 - part * 7) * 80 + y) = b.at(x, y);
-    }
-    cairo_surface_t* src = ImageSurface(all);
-    for (int half = 0; half < 2; ++half) {
-      cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 840 * 2, 80 * 7 * 2);
-      cairo_t* cr = cairo_create(dst);
-      cairo_scale(cr, 2, 2);
-      cairo_set_source_surface(cr, src, -840 * half, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-      cairo_paint(cr);
-      cairo_surface_write_to_png(
-          dst, (outDir + "/birds" + std::to_string(part) + std::to_string(half) + ".png").c_str());
-      cairo_destroy(cr);
-      cairo_surface_destroy(dst);
-    }
-    cairo_surface_destroy(src);
+
+namespace {
+
+struct Entry {
+  std::string label, path;
+};
+
+// Lays the pictures out in rows, each scaled to the tile width, the label on
+// a dark strip above it.
+void WriteSheet(const std::vector<Entry>& entries, int columns, int tileW, const std::string& out) {
+  std::vector<Image> pics;
+  for (const Entry& e : entries) pics.push_back(ReadBmp(e.path));
+  const int labelH = 18, gap = 8;
+  std::vector<int> rowH;
+  for (size_t i = 0; i < pics.size(); i += columns) {
+    int h = 0;
+    for (size_t j = i; j < std::min(pics.size(), i + columns); ++j)
+      if (pics[j].w) h = std::max(h, int(pics[j].h * double(tileW) / pics[j].w));
+    rowH.push_back(std::max(h, 20) + labelH + gap);
   }
+  int totalH = gap;
+  for (int h : rowH) totalH += h;
+  int totalW = columns * (tileW + gap) + gap;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, totalW, totalH);
+  cairo_t* cr = cairo_create(s);
+  SetColour(cr, 0x303438);
+  cairo_paint(cr);
+  int y = gap;
+  for (size_t i = 0; i < pics.size(); ++i) {
+    int col = int(i % columns);
+    int x = gap + col * (tileW + gap);
+    const Image& p = pics[i];
+    SetColour(cr, 0x101214);
+    cairo_rectangle(cr, x, y, tileW, labelH);
+    cairo_fill(cr);
+    std::string label =
+        entries[i].label +
+        (p.w ? "  " + std::to_string(p.w) + " x " + std::to_string(p.h) : "  MISSING");
+    DrawCaption(cr, label, "DejaVu Sans", 12, x + tileW / 2.0, y + labelH / 2.0,
+                p.w ? 0xF0F0F0 : 0xFF4040, 0, 0);
+    if (p.w) {
+      cairo_surface_t* ps = ImageSurface(p);
+      cairo_save(cr);
+      cairo_translate(cr, x, y + labelH);
+      double k = double(tileW) / p.w;
+      cairo_scale(cr, k, k);
+      cairo_set_source_surface(cr, ps, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr),
+                               k >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      cairo_surface_destroy(ps);
+    }
+    if (col == columns - 1 || i + 1 == pics.size()) y += rowH[i / columns];
+  }
+  cairo_surface_write_to_png(s, out.c_str());
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
 }
+
+}  // namespace
+
+void WriteOverviews(const Paths& paths, const std::string& outDir) {
+  std::filesystem::create_directories(outDir);
+  std::vector<Entry> sprites;
+  for (int s = 1; s <= 13; ++s) {
+    std::string n = "da" + std::to_string(s) + ".bmp";
+    sprites.push_back({n, paths.Art(n)});
+  }
+  for (int g = 1; g <= 3; ++g) {
+    std::string n = "g" + std::to_string(g) + ".bmp";
+    sprites.push_back({n, paths.Art(n)});
+  }
+  for (int loc = 2; loc <= 4; ++loc)
+    for (int c = 0; c <= 2; ++c) {
+      std::string n = "d" + std::to_string(loc) + std::to_string(c) + ".bmp";
+      sprites.push_back({n, paths.Art(n)});
+    }
+  sprites.push_back({"dm.bmp", paths.Art("dm.bmp")});
+  sprites.push_back({"alpha.bmp (embedded)", paths.alphaFile});
+  WriteSheet(sprites, 2, 840, outDir + "/sprites.png");
+
+  std::vector<Entry> lands;
+  for (int loc = 1; loc <= 4; ++loc)
+    for (int b = 1; b <= 4; ++b)
+      for (int c = 0; c <= 2; ++c) {
+        std::string n = "l" + std::to_string(loc) + std::to_string(b) + std::to_string(c) + ".bmp";
+        lands.push_back({n, paths.Terrain(n)});
+      }
+  lands.push_back({"a1.bmp", paths.Terrain("a1.bmp")});
+  lands.push_back({"a2.bmp", paths.Terrain("a2.bmp")});
+  WriteSheet(lands, 6, 400, outDir + "/landscapes.png");
+}
+
 }  // namespace rw::art
