@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -19,10 +20,15 @@ enum KeyCode : int {
   kKeyShift = 16,
   kKeyEscape = 27,
   kKeySpace = 32,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
   kKeyLeft = 37,
   kKeyUp = 38,
   kKeyRight = 39,
   kKeyDown = 40,
+  kKeyDelete = 46,
 };
 
 // Mouse buttons and shift state as the game's handlers know them.
@@ -60,6 +66,13 @@ enum class CursorShape { Arrow, Hand, Hunting };
 
 struct ClipRect {
   int left, top, right, bottom;  // in the 640 x 480 picture
+};
+
+// One stretch of a music file; an empty path is (to - from) seconds of
+// silence (the gap between two tracks of a disc).
+struct MusicRange {
+  std::string hostPath;
+  double from = 0, to = 0;
 };
 
 class Backend {
@@ -118,6 +131,14 @@ class Backend {
   virtual void PlayDefaultSound() = 0;
   // Music on its own channel: plays [from, to) seconds of the file.
   virtual bool StartMusic(const std::string& hostPath, double from, double to) = 0;
+  // Several ranges played one after the other as one piece (a disc played
+  // across its track boundaries). Backends that cannot queue play the first
+  // range of a file.
+  virtual bool StartMusicRanges(const std::vector<MusicRange>& ranges) {
+    for (const MusicRange& r : ranges)
+      if (!r.hostPath.empty()) return StartMusic(r.hostPath, r.from, r.to);
+    return false;
+  }
   virtual void StopMusic() = 0;
   // Duration of a music file in seconds, or a negative value when unreadable.
   virtual double MusicLength(const std::string& hostPath) = 0;
