@@ -13,32 +13,6 @@
 
 namespace rw {
 
-RW_PENDING void CreateNewSeason(FrmMain&) {}
-RW_PENDING void DataLoad(FrmMain&) {}
-RW_PENDING void DataSave(FrmMain&) {}
-RW_PENDING bool SeasonFileExists(FrmMain&) { return false; }
-RW_PENDING void DeleteSeasonFile(FrmMain&) {}
-RW_PENDING void AdvanceDay(FrmMain&) {}
-RW_PENDING void InitWeather(FrmMain&) {}
-RW_PENDING void SetupPlayerText(FrmMain&) {}
-
-RW_PENDING void SetupScreenLabels(FrmMain&) {}
-RW_PENDING void SetupScreenArt(FrmMain&) {}
-RW_PENDING void RevealScreen(FrmMain&, Control&, Control&) {}
-RW_PENDING void lblMainScreen_MouseDown(FrmMain&, int, int, int, float, float) {}
-RW_PENDING void SetupHelpText(FrmMain&) {}
-RW_PENDING void LoadHelpPage(FrmMain&) {}
-RW_PENDING void Form_KeyPress(FrmMain&, int&) {}
-RW_PENDING void hscGunSens_Change(FrmMain&) {}
-RW_PENDING void chkInvertY_Click(FrmMain&) {}
-RW_PENDING void InitDestination(FrmMain&) {}
-
-RW_PENDING void CheckForViolation(FrmMain&) {}
-RW_PENDING void DrawViolation(FrmMain&) {}
-RW_PENDING void ResetGameBag(FrmMain&) {}
-RW_PENDING Integer CheckBBQ(FrmMain&) { return 0; }
-RW_PENDING void DrawBBQ(FrmMain&) {}
-
 RW_PENDING void GoHunting(FrmMain&) {}
 RW_PENDING void InitLocation(FrmMain&) {}
 RW_PENDING void InitDucks(FrmMain&) {}
@@ -49,10 +23,6 @@ RW_PENDING void picPlay_MouseMove(FrmMain&, int, int, float, float) {}
 RW_PENDING void picPlay_MouseDown(FrmMain&, int, int, float, float) {}
 RW_PENDING void Form_KeyDown(FrmMain&, int, int) {}
 RW_PENDING void lblHuntingScreen_MouseDown(FrmMain&, int, int, int, float, float) {}
-RW_PENDING void DrawDucksPass(FrmMain&) {}
-RW_PENDING void InitArcade(FrmMain&) {}
-RW_PENDING void GoHuntingArcade(FrmMain&) {}
-
 
 RW_PENDING std::string DumpState(const FrmMain&) { return "{}"; }
 

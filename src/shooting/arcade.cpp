@@ -1,0 +1,80 @@
+// Arcade hunting: pass shooting on one of the two arcade landscapes, with
+// no blind, decoys, calls or warden.
+#include "audio/audio.h"
+#include "frontend/frontend.h"
+#include "hunt/hunt.h"
+#include "platform/runtime.h"
+#include "shooting/shooting.h"
+
+namespace rw {
+namespace {
+
+// The decoy-screen hotspots, as every outing lays them out.
+void LayOutDecoyHotspots(FrmMain& w) {
+  static const struct {
+    int left, top, width, height;
+    const char* tip;
+  } kSpots[4] = {{496, 372, 131, 95, "Back to the Blind"},
+                 {18, 398, 67, 65, "Drake Decoy"},
+                 {90, 398, 67, 65, "Hen Decoy"},
+                 {270, 374, 87, 91, "Remove all Decoys"}};
+  for (int i = 0; i < 4; ++i) {
+    Control& c = w.lblMainScreen[i];
+    c.left = kSpots[i].left;
+    c.top = kSpots[i].top;
+    c.width = kSpots[i].width;
+    c.height = kSpots[i].height;
+    c.tooltip = kSpots[i].tip;
+  }
+  Control& parked = w.lblMainScreen[4];
+  parked.left = parked.top = -10;
+  parked.width = parked.height = 1;
+}
+
+void EnableStyleLabels(FrmMain& w, bool enabled) {
+  w.lblHuntingScreen[3].enabled = enabled;
+  for (int i = 6; i <= 9; ++i) w.lblHuntingScreen[i].enabled = enabled;
+}
+
+}  // namespace
+
+void InitArcade(FrmMain& w) {
+  LayOutDecoyHotspots(w);
+  const float r = Rnd();
+  const int n = Floor(r + r + 1);
+  LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\a" + std::to_string(n) + ".bmp");
+  LoadPicture(w.picPlay, AppPath("\\Art\\ifs2.bmp"));
+  if (w.Season.GunType == 0) w.Season.GunType = 1;
+  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(w.Season.GunType) + ".bmp"));
+  w.GunRecoil = 6;
+}
+
+void GoHuntingArcade(FrmMain& w) {
+  Refresh(w);
+  w.tmrAmbient.enabled = false;
+  w.OutingOver = kFalse;
+  w.GunLowered = kTrue;
+  InitArcade(w);
+  InitDucks(w);
+  PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
+  EnableStyleLabels(w, false);
+  while (!w.OutingOver) {
+    w.lblRounds.caption = std::to_string(w.ShellsInGun);
+    DrawDucksPass(w);
+    if (w.ScreenState == kScreenHome || w.ScreenState == kScreenBlindMap) {
+      StopCDAudio(w);
+      w.OutingOver = kTrue;
+      LoadPicture(w.picLandscape, "");
+      LoadPicture(w.picMain, "");
+      w.ScreenState = kScreenHome;
+      w.picPlay.visible = false;
+      w.picMain.visible = true;
+      Refresh(w);
+      SetupScreenLabels(w);
+    }
+  }
+  EnableStyleLabels(w, true);
+  w.tmrAmbient.enabled = true;
+}
+
+}  // namespace rw
