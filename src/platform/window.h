@@ -76,6 +76,7 @@ class Window {
   Control* HitIn(const Control* container, int x, int y) const;
   void DrawChildren(Surface& frame, const Control* container, int cx, int cy, int cw, int ch);
   void DrawControl(Surface& frame, Control& c, int clipX, int clipY, int clipW, int clipH);
+  void DrawBar(Surface& frame, const Control& c, int clipX, int clipY, int clipW, int clipH);
   void DrawTooltip(Surface& frame, double now);
 
   std::vector<Control*> controls_;
@@ -91,7 +92,11 @@ class Window {
   BarPart heldPart_ = BarPart::None;
   double repeatAt_ = 0;
   int thumbGrab_ = 0;
+  // A click hides the tooltip until the pointer leaves the control; a tip
+  // that has appeared stays where it appeared.
   bool tipSuppressed_ = false;
+  const Control* tipFor_ = nullptr;
+  int tipX_ = 0, tipY_ = 0;
   // The key whose press was just made from its KeyDown.
   int translatedKey_ = 0;
   // Last text seen per text box: a text the game replaces scrolls to the top.
