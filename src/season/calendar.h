@@ -1,0 +1,16 @@
+// The month calendar of the laptop screen.
+#pragma once
+
+#include "shell/game_state.h"
+
+namespace rw {
+
+// The calendar marker's cell for a day of the season (month 0 October .. 3
+// January). False for the days without a cell (October 1 to 3, and anything
+// outside the season), which leave the marker where it is.
+bool CalendarCell(Integer month, Integer day, Integer& x, Integer& y);
+
+// The month's name, empty for a value outside 0..3.
+const char* MonthName(Integer month);
+
+}  // namespace rw

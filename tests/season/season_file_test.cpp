@@ -1,0 +1,229 @@
+// The season file: its exact bytes, where it lives and how it survives
+// damaged files and read-only folders.
+#include "season/season_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "season/season.h"
+#include "shell/frm_main.h"
+
+namespace rw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// A season record written by hand: the name, then 17 little-endian
+// integers, every one different (negative ones and the reserved ones
+// included) so a swapped or dropped member shows.
+std::vector<uint8_t> Fixture() {
+  std::vector<uint8_t> b = {'D', 'u', 'c', 'k', ' ', 'H', 'u', 'n', 't',
+                            'e', 'r', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  const int16_t ints[17] = {3,  2,  1, -2,  1,    14,    0x1234, 1,     2,
+                            77, -1, 2, 500, -300, 32767, 123,    -32768};
+  for (int16_t v : ints) {
+    b.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF));
+    b.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+  }
+  return b;
+}
+
+class SeasonFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("rw_season_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "game");
+    fs::create_directories(dir_ / "data");
+    SetGameDir((dir_ / "game").string());
+    SetDataDir((dir_ / "data").string());
+  }
+  void TearDown() override {
+    SetGameDir("");
+    SetDataDir("");
+    fs::remove_all(dir_);
+  }
+  fs::path GameFile() const { return dir_ / "game" / "season.dat"; }
+  fs::path dir_;
+};
+
+TEST_F(SeasonFileTest, DecodesEveryMemberFromItsOffset) {
+  auto bytes = Fixture();
+  SeasonBytes b;
+  std::copy(bytes.begin(), bytes.end(), b.begin());
+  SeasonRecord s = DecodeSeason(b);
+  EXPECT_EQ(std::string(s.PlayerName.data(), 18), "Duck Hunter       ");
+  EXPECT_EQ(s.LocationType, 3);
+  EXPECT_EQ(s.Blind, 2);
+  EXPECT_EQ(s.GroundCover, 1);
+  EXPECT_EQ(s.Reserved1, -2);
+  EXPECT_EQ(s.SeasonMonth, 1);
+  EXPECT_EQ(s.SeasonDay, 14);
+  EXPECT_EQ(s.Reserved2, 0x1234);
+  EXPECT_EQ(s.Weather, 1);
+  EXPECT_EQ(s.Citations, 2);
+  EXPECT_EQ(s.GunSensitivity, 77);
+  EXPECT_EQ(s.InvertY, -1);
+  EXPECT_EQ(s.GunType, 2);
+  EXPECT_EQ(s.Reserved3, 500);
+  EXPECT_EQ(s.Reserved4, -300);
+  EXPECT_EQ(s.Reserved5, 32767);
+  EXPECT_EQ(s.WindDirection, 123);
+  EXPECT_EQ(s.Reserved6, -32768);
+}
+
+TEST_F(SeasonFileTest, LoadAndSaveReproduceTheFileByteForByteWithItsTail) {
+  auto bytes = Fixture();
+  // A longer file keeps what lies after the record.
+  for (uint8_t extra : {0xDE, 0xAD, 0x00, 0xBE, 0xEF}) bytes.push_back(extra);
+  WriteBytes(GameFile(), bytes);
+  FrmMain w;
+  ASSERT_TRUE(SeasonFileExists(w));
+  DataLoad(w);
+  EXPECT_EQ(w.Season.Reserved4, -300);
+  DataSave(w);
+  EXPECT_EQ(ReadBytes(GameFile()), bytes);
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "game"), fs::directory_iterator()), 1);
+}
+
+TEST_F(SeasonFileTest, NewSeasonForAlStoresTheNamePaddedAndOctoberThird) {
+  FrmMain w;
+  w.Season.GunType = 3;
+  w.Season.Citations = 2;
+  w.Season.GunSensitivity = 40;
+  w.txtPlayerName.text = "Al";
+  CreateNewSeason(w);
+  auto b = ReadBytes(GameFile());
+  ASSERT_EQ(b.size(), 52u);
+  EXPECT_EQ(std::string(b.begin(), b.begin() + 18), "Al" + std::string(16, ' '));
+  EXPECT_EQ(b[28], 3);
+  EXPECT_EQ(b[29], 0);
+  EXPECT_EQ(b[26], 0);   // October
+  EXPECT_EQ(b[34], 0);   // citations reset
+  EXPECT_EQ(b[40], 3);   // the gun carries over
+  EXPECT_EQ(b[36], 40);  // a set sensitivity stays
+  EXPECT_EQ(b[38], 1);   // an unset invert becomes normal
+  EXPECT_EQ(w.Season.GunType, 3);
+  EXPECT_EQ(w.CalendarMarkerX, 221);
+  EXPECT_EQ(w.CalendarMarkerY, 209);
+  EXPECT_EQ(w.lblCal.left, 221);
+  EXPECT_EQ(w.lblCal.top, 209);
+}
+
+TEST_F(SeasonFileTest, LongNamesKeepTheirFirstEighteenCharacters) {
+  FrmMain w;
+  w.txtPlayerName.text = "Bartholomew Jenkins III";  // 23
+  w.txtPlayerName.text += "XY";                      // 25
+  CreateNewSeason(w);
+  auto b = ReadBytes(GameFile());
+  EXPECT_EQ(std::string(b.begin(), b.begin() + 18), "Bartholomew Jenkin");
+  w.txtPlayerName.text = std::string(1000, 'Q');
+  CreateNewSeason(w);
+  EXPECT_EQ(ReadBytes(GameFile()).size(), 52u);
+}
+
+TEST_F(SeasonFileTest, ZeroOptionsLoadAsDefaultsAndSetTheInvertBox) {
+  struct Case {
+    int16_t sensitivity, invert;
+    int16_t wantSensitivity, wantInvert;
+    int wantBox;
+  };
+  const Case cases[] = {{0, 0, 10, 1, 0}, {25, -1, 25, -1, 1}, {120, 1, 120, 1, 0}};
+  for (const Case& c : cases) {
+    SeasonRecord s;
+    s.GunSensitivity = c.sensitivity;
+    s.InvertY = c.invert;
+    ASSERT_TRUE(WriteSeasonFile((dir_ / "game").string(), s));
+    FrmMain w;
+    w.chkInvertY.value = 1 - c.wantBox;  // the load must set it either way
+    DataLoad(w);
+    EXPECT_EQ(w.Season.GunSensitivity, c.wantSensitivity);
+    EXPECT_EQ(w.Season.InvertY, c.wantInvert);
+    EXPECT_EQ(w.chkInvertY.value, c.wantBox) << c.invert;
+  }
+}
+
+TEST_F(SeasonFileTest, AShortFileIsNoSeasonAndIsLeftAlone) {
+  auto bytes = Fixture();
+  bytes.resize(51);
+  WriteBytes(GameFile(), bytes);
+  FrmMain w;
+  EXPECT_FALSE(SeasonFileExists(w));
+  EXPECT_EQ(ReadBytes(GameFile()), bytes);
+  WriteBytes(GameFile(), {});
+  EXPECT_FALSE(SeasonFileExists(w));
+}
+
+TEST_F(SeasonFileTest, TheNameIsFoundWhateverItsCaseAndKeptOnSave) {
+  auto bytes = Fixture();
+  WriteBytes(dir_ / "game" / "SeAsOn.DaT", bytes);
+  FrmMain w;
+  ASSERT_TRUE(SeasonFileExists(w));
+  DataLoad(w);
+  EXPECT_EQ(w.Season.SeasonDay, 14);
+  w.Season.SeasonDay = 15;
+  DataSave(w);
+  EXPECT_FALSE(fs::exists(GameFile()));  // no second file beside it
+  EXPECT_EQ(ReadBytes(dir_ / "game" / "SeAsOn.DaT")[28], 15);
+  DeleteSeasonFile(w);
+  EXPECT_FALSE(fs::exists(dir_ / "game" / "SeAsOn.DaT"));
+  EXPECT_FALSE(SeasonFileExists(w));
+  DeleteSeasonFile(w);  // already gone: nothing happens
+}
+
+TEST_F(SeasonFileTest, ALeftOverTemporaryFileDoesNotDisturbTheSeason) {
+  // A save cut off before its rename leaves the old season and a stray
+  // temporary file; the season still loads and the next save succeeds.
+  auto bytes = Fixture();
+  WriteBytes(GameFile(), bytes);
+  WriteBytes(dir_ / "game" / ".season.dat.a1b2c3", {1, 2, 3});
+  FrmMain w;
+  ASSERT_TRUE(SeasonFileExists(w));
+  DataLoad(w);
+  EXPECT_EQ(w.Season.GunSensitivity, 77);
+  DataSave(w);
+  EXPECT_EQ(ReadBytes(GameFile()), bytes);
+}
+
+TEST_F(SeasonFileTest, AReadOnlyGameFolderKeepsTheSeasonInTheDataFolder) {
+  // sysfs takes no new files, whoever asks.
+  if (::access("/sys/kernel", F_OK) != 0) GTEST_SKIP() << "no /sys";
+  SetGameDir("/sys/kernel");
+  FrmMain w;
+  EXPECT_FALSE(SeasonFileExists(w));
+  w.txtPlayerName.text = "Reader";
+  CreateNewSeason(w);
+  fs::path saved = dir_ / "data" / "season.dat";
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_TRUE(SeasonFileExists(w));
+  FrmMain again;
+  DataLoad(again);
+  EXPECT_EQ(std::string(again.Season.PlayerName.data(), 6), "Reader");
+  DeleteSeasonFile(again);
+  EXPECT_FALSE(fs::exists(saved));
+}
+
+}  // namespace
+}  // namespace rw
