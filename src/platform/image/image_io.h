@@ -1,0 +1,24 @@
+// Picture files: reading bitmaps into surfaces and writing screenshots.
+// Shared by both backends; needs no video or audio device.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace rw {
+
+// Reads a picture file (every BMP variant a paint program writes: 1, 4, 8,
+// 16, 24 and 32 bits, RLE, top-down; other formats SDL_image knows) into
+// out as 0x00RRGGBB. False, with out untouched, when the file is missing,
+// damaged or claims an absurd size.
+bool LoadImageFile(const std::string& hostPath, Surface& out);
+
+// Writes the surface as a PNG file, making its folder when missing.
+bool SavePngFile(const std::string& hostPath, const Surface& picture);
+
+// The largest picture side we accept; the biggest the game draws is the
+// 2400-pixel landscape.
+constexpr int kMaxImageSide = 16384;
+
+}  // namespace rw

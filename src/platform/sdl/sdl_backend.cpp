@@ -1,0 +1,870 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/image/image_io.h"
+#include "platform/media_info.h"
+#include "platform/msgbox_draw.h"
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace rw {
+
+// The sound device lives here once the audio side is in.
+struct SdlBackend::Audio {};
+
+namespace {
+
+constexpr int kPictureW = 640;
+constexpr int kPictureH = 480;
+// The last stretch before a deadline is spun, not slept: a sleep overshoots
+// by about a tenth of a millisecond here, and spinning longer would cost
+// several per cent of a core at 64 frames a second.
+constexpr double kSpinMargin = 0.00025;
+
+SdlBackend* g_live = nullptr;
+
+void ReleaseAtExit() {
+  if (g_live) g_live->Release();
+}
+
+// However the program ends, the player gets the pointer and the desktop
+// back. A second signal, or a release that hangs, ends it plainly.
+void OnFatalSignal(int sig) {
+  static volatile sig_atomic_t busy = 0;
+  if (!busy) {
+    busy = 1;
+    alarm(2);
+    ReleaseAtExit();
+  }
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void InstallSignalHandlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
+    struct sigaction sa {};
+    sa.sa_handler = OnFatalSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(sig, &sa, nullptr);
+  }
+}
+
+double SecondsSinceLocalMidnight() {
+  struct timeval tv;
+  gettimeofday(&tv, nullptr);
+  struct tm local;
+  time_t t = tv.tv_sec;
+  localtime_r(&t, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6;
+}
+
+int MouseButton(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT:
+      return kButtonLeft;
+    case SDL_BUTTON_RIGHT:
+      return kButtonRight;
+    case SDL_BUTTON_MIDDLE:
+      return kButtonMiddle;
+    default:
+      return 0;
+  }
+}
+
+int ButtonsHeld(Uint32 state) {
+  int b = 0;
+  if (state & SDL_BUTTON_LMASK) b |= kButtonLeft;
+  if (state & SDL_BUTTON_RMASK) b |= kButtonRight;
+  if (state & SDL_BUTTON_MMASK) b |= kButtonMiddle;
+  return b;
+}
+
+int ShiftNow() {
+  SDL_Keymod m = SDL_GetModState();
+  int s = 0;
+  if (m & KMOD_SHIFT) s |= kShiftMask;
+  if (m & KMOD_CTRL) s |= kCtrlMask;
+  if (m & KMOD_ALT) s |= kAltMask;
+  return s;
+}
+
+// The key codes the game's key handlers know: letters as their upper-case
+// code, digits, and the named keys of the old keyboard interface.
+int KeyCodeOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+  switch (k) {
+    case SDLK_BACKSPACE:
+      return kKeyBackspace;
+    case SDLK_TAB:
+      return kKeyTab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kKeyEnter;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return kKeyShift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return 17;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return 18;
+    case SDLK_PAUSE:
+      return 19;
+    case SDLK_ESCAPE:
+      return kKeyEscape;
+    case SDLK_SPACE:
+      return kKeySpace;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return kKeyLeft;
+    case SDLK_UP:
+      return kKeyUp;
+    case SDLK_RIGHT:
+      return kKeyRight;
+    case SDLK_DOWN:
+      return kKeyDown;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
+    case SDLK_KP_0:
+      return 96;
+    default:
+      return 0;
+  }
+}
+
+// Keys whose press types a control character of its own.
+int ControlCharOf(int key) {
+  switch (key) {
+    case kKeyEnter:
+    case kKeyBackspace:
+    case kKeyEscape:
+    case kKeyTab:
+      return key;
+    default:
+      return 0;
+  }
+}
+
+// A 32 x 32 cursor picture: the colour (255, 0, 255) is see-through.
+SDL_Cursor* LoadCursorPicture(const std::string& hostPath, int hotX, int hotY) {
+  Surface pic;
+  if (hostPath.empty() || !LoadImageFile(hostPath, pic)) return nullptr;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, pic.Width(), pic.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < pic.Height(); ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < pic.Width(); ++x) {
+      Pixel p = pic.Row(y)[x];
+      row[x] = p == 0xFF00FF ? 0u : (0xFF000000u | p);
+    }
+  }
+  SDL_Cursor* c = SDL_CreateColorCursor(s, std::clamp(hotX, 0, pic.Width() - 1),
+                                        std::clamp(hotY, 0, pic.Height() - 1));
+  SDL_FreeSurface(s);
+  return c;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  if (!b->Init(error)) return nullptr;
+  return b;
+}
+
+bool SdlBackend::Init(std::string& error) {
+  // The window surface without an accelerated renderer behind it presents
+  // in a tenth of the time on a desktop without a GPU.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // We end the program on signals ourselves, releasing the pointer first.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Full screen stays up when another window takes the focus.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The click that focuses the window is a click in the game too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  perfStart_ = SDL_GetPerformanceCounter();
+  perfFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  clockStart_ = SecondsSinceLocalMidnight();
+
+  SDL_DisplayMode mode;
+  SDL_Rect bounds{0, 0, 640, 480};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    desktopW_ = mode.w;
+    desktopH_ = mode.h;
+    if (mode.refresh_rate > 0) refreshInterval_ = 1.0 / mode.refresh_rate;
+  }
+  if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+    desktopW_ = bounds.w;
+    desktopH_ = bounds.h;
+  }
+  window_ = SDL_CreateWindow("Reedwing", bounds.x, bounds.y, desktopW_, desktopH_,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  shown_.Resize(kPictureW, kPictureH);
+  Layout();
+  SDL_StartTextInput();
+
+  g_live = this;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit(ReleaseAtExit);
+    InstallSignalHandlers();
+  }
+  audio_ = std::make_unique<Audio>();
+  return true;
+}
+
+SdlBackend::~SdlBackend() {
+  Release();
+  if (g_live == this) g_live = nullptr;
+}
+
+void SdlBackend::Release() {
+  if (released_) return;
+  released_ = true;
+  if (window_) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    SDL_SetWindowGrab(window_, SDL_FALSE);
+  }
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_SetCursor(SDL_GetDefaultCursor());
+  SDL_ShowCursor(SDL_ENABLE);
+  audio_.reset();
+  for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
+  ownedCursors_.clear();
+  if (window_) {
+    // Leaving full screen gives the desktop its mode back.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  SDL_Quit();
+}
+
+// ---- time ----------------------------------------------------------------
+
+double SdlBackend::Now() {
+  return clockStart_ +
+         static_cast<double>(SDL_GetPerformanceCounter() - perfStart_) / perfFrequency_;
+}
+
+void SdlBackend::SleepUntil(double deadline) {
+  for (;;) {
+    double now = Now();
+    if (PresentDue(now)) {
+      Flush();
+      continue;
+    }
+    if (now >= deadline) return;
+    double target = deadline;
+    if (pending_) target = std::min(target, lastPresent_ + refreshInterval_);
+    double rest = target - now - kSpinMargin;
+    if (rest > 0) {
+      struct timespec ts;
+      ts.tv_sec = static_cast<time_t>(rest);
+      ts.tv_nsec = static_cast<long>((rest - static_cast<double>(ts.tv_sec)) * 1e9);
+      nanosleep(&ts, nullptr);
+    }
+  }
+}
+
+// ---- input ---------------------------------------------------------------
+
+void SdlBackend::ToPicture(int wx, int wy, int& x, int& y) const {
+  if (scaled_) {
+    auto scale = [](int v, int origin, int size, int full) {
+      long long d = static_cast<long long>(v - origin) * full;
+      return static_cast<int>(d >= 0 ? d / size : -((-d + size - 1) / size));
+    };
+    x = scale(wx, dst_.x, dst_.w, kPictureW);
+    y = scale(wy, dst_.y, dst_.h, kPictureH);
+  } else {
+    x = wx - offX_;
+    y = wy - offY_;
+  }
+}
+
+void SdlBackend::ToWindow(int x, int y, int& wx, int& wy) const {
+  if (scaled_) {
+    wx = dst_.x + static_cast<int>(static_cast<long long>(x) * dst_.w / kPictureW);
+    wy = dst_.y + static_cast<int>(static_cast<long long>(y) * dst_.h / kPictureH);
+  } else {
+    wx = x + offX_;
+    wy = y + offY_;
+  }
+}
+
+void SdlBackend::WindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      surface_ = nullptr;
+      Layout();
+      fullRedraw_ = pending_ = true;
+      ApplyClip();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      fullRedraw_ = pending_ = true;
+      Flush();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      ApplyClip();
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlBackend::Translate(const SDL_Event& e) {
+  InputEvent ev;
+  switch (e.type) {
+    case SDL_QUIT:
+      ev.kind = InputEvent::Kind::Quit;
+      break;
+    case SDL_WINDOWEVENT:
+      WindowEvent(e.window);
+      return false;
+    case SDL_MOUSEMOTION:
+      ev.kind = InputEvent::Kind::MouseMove;
+      ToPicture(e.motion.x, e.motion.y, ev.x, ev.y);
+      ev.button = ButtonsHeld(e.motion.state);
+      ev.shift = ShiftNow();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      ev.button = MouseButton(e.button.button);
+      if (!ev.button) return false;
+      ev.kind =
+          e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+      ToPicture(e.button.x, e.button.y, ev.x, ev.y);
+      ev.shift = ShiftNow();
+      break;
+    case SDL_MOUSEWHEEL:
+      ev.kind = InputEvent::Kind::Wheel;
+      ev.y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (ev.y == 0) return false;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      ev.key = KeyCodeOf(e.key.keysym.sym);
+      if (!ev.key) return false;
+      ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+      ev.shift = ShiftNow();
+      queue_.push_back(ev);
+      // Enter, Backspace, Escape and Tab type a character too; SDL's text
+      // input leaves control characters out.
+      if (e.type == SDL_KEYDOWN && ControlCharOf(ev.key)) {
+        InputEvent ch;
+        ch.kind = InputEvent::Kind::Char;
+        ch.ch = ControlCharOf(ev.key);
+        ch.shift = ev.shift;
+        queue_.push_back(ch);
+      }
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      // The game's text is single-byte: characters beyond Latin-1 are left out.
+      const auto* p = reinterpret_cast<const unsigned char*>(e.text.text);
+      bool any = false;
+      while (*p) {
+        unsigned code = *p;
+        int len = 1;
+        if ((code & 0xE0) == 0xC0)
+          code &= 0x1F, len = 2;
+        else if ((code & 0xF0) == 0xE0)
+          code &= 0x0F, len = 3;
+        else if ((code & 0xF8) == 0xF0)
+          code &= 0x07, len = 4;
+        bool valid = true;
+        for (int k = 1; k < len; ++k) {
+          if ((p[k] & 0xC0) != 0x80) {
+            valid = false;
+            len = k;
+            break;
+          }
+          code = (code << 6) | (p[k] & 0x3F);
+        }
+        p += len;
+        if (!valid || code > 0xFF || code < 0x20) continue;
+        InputEvent ch;
+        ch.kind = InputEvent::Kind::Char;
+        ch.ch = static_cast<int>(code);
+        ch.shift = ShiftNow();
+        queue_.push_back(ch);
+        any = true;
+      }
+      return any;
+    }
+    default:
+      return false;
+  }
+  queue_.push_back(ev);
+  return true;
+}
+
+bool SdlBackend::PollEvent(InputEvent& ev) {
+  if (queue_.empty()) {
+    FlushIfDue();
+    if (!children_.empty()) ReapChildren();
+    SDL_Event e;
+    while (queue_.empty() && SDL_PollEvent(&e)) Translate(e);
+  }
+  if (queue_.empty()) return false;
+  ev = std::move(queue_.front());
+  queue_.pop_front();
+  return true;
+}
+
+void SdlBackend::WaitEvent(double deadline) {
+  if (!queue_.empty()) return;
+  if (!children_.empty()) ReapChildren();
+  double now = Now();
+  if (PresentDue(now)) Flush();
+  double target = deadline;
+  if (pending_) target = std::min(target, lastPresent_ + refreshInterval_);
+  if (target <= now) return;
+  double ms = std::ceil((target - now) * 1000.0);
+  SDL_WaitEventTimeout(nullptr, ms > 1e6 || !std::isfinite(ms) ? 1000000 : static_cast<int>(ms));
+  FlushIfDue();
+}
+
+// ---- display -------------------------------------------------------------
+
+void SdlBackend::ShowWindow() {
+  SDL_ShowWindow(window_);
+  SDL_MaximizeWindow(window_);
+  SDL_RaiseWindow(window_);
+  surface_ = nullptr;
+  Layout();
+  fullRedraw_ = pending_ = true;
+  Flush();
+}
+
+void SdlBackend::Layout() {
+  SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  // A window too small for the picture shows it scaled down, as full
+  // screen does.
+  scaled_ = fullScreen_ || windowW_ < kPictureW || windowH_ < kPictureH;
+  offX_ = (windowW_ - kPictureW) / 2;
+  offY_ = (windowH_ - kPictureH) / 2;
+  if (scaled_) {
+    // The largest picture with the 4:3 aspect that fits; black bars beside
+    // or above it.
+    int w = windowW_, h = windowH_;
+    if (static_cast<long long>(w) * kPictureH > static_cast<long long>(h) * kPictureW)
+      w = static_cast<int>(static_cast<long long>(h) * kPictureW / kPictureH);
+    else
+      h = static_cast<int>(static_cast<long long>(w) * kPictureH / kPictureW);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    dst_ = SDL_Rect{(windowW_ - w) / 2, (windowH_ - h) / 2, w, h};
+    scaleX_.resize(w);
+    for (int x = 0; x < w; ++x)
+      scaleX_[x] = static_cast<int>(static_cast<long long>(x) * kPictureW / w);
+  } else {
+    dst_ = SDL_Rect{offX_, offY_, kPictureW, kPictureH};
+  }
+}
+
+void SdlBackend::Present(const Surface& frame, bool force) {
+  if (frame.Width() == kPictureW && frame.Height() == kPictureH) {
+    // Only rows that changed are copied and shown again.
+    int top = kPictureH, bottom = 0;
+    for (int y = 0; y < kPictureH; ++y) {
+      if (std::memcmp(shown_.Row(y), frame.Row(y), kPictureW * sizeof(Pixel)) != 0) {
+        std::memcpy(shown_.Row(y), frame.Row(y), kPictureW * sizeof(Pixel));
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+    }
+    if (top < bottom) {
+      if (dirtyTop_ < dirtyBottom_) {
+        dirtyTop_ = std::min(dirtyTop_, top);
+        dirtyBottom_ = std::max(dirtyBottom_, bottom);
+      } else {
+        dirtyTop_ = top;
+        dirtyBottom_ = bottom;
+      }
+      pending_ = true;
+    }
+  } else {
+    shown_.Clear();
+    Blt(shown_, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
+    dirtyTop_ = 0;
+    dirtyBottom_ = kPictureH;
+    pending_ = true;
+  }
+  if (!pending_) return;
+  if (force || PresentDue(Now())) Flush();
+}
+
+void SdlBackend::FlushIfDue() {
+  if (pending_ && PresentDue(Now())) Flush();
+}
+
+SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
+  const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0x00FF0000 &&
+                      target->format->Gmask == 0x0000FF00 && target->format->Bmask == 0x000000FF;
+  const Uint32 opaque = target->format->Amask;
+  if (!scaled_) {
+    // 1:1, clipped to the window.
+    int x0 = std::max(0, -offX_), x1 = std::min(kPictureW, windowW_ - offX_);
+    int r0 = std::max(y0, -offY_), r1 = std::min(y1, windowH_ - offY_);
+    if (x0 >= x1 || r0 >= r1) return SDL_Rect{0, 0, 0, 0};
+    if (direct) {
+      for (int y = r0; y < r1; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            static_cast<size_t>(y + offY_) * target->pitch) +
+                  offX_ + x0;
+        const Pixel* s = shown_.Row(y) + x0;
+        if (!opaque) {
+          std::memcpy(d, s, static_cast<size_t>(x1 - x0) * 4);
+        } else {
+          for (int x = 0; x < x1 - x0; ++x) d[x] = s[x] | opaque;
+        }
+      }
+    } else {
+      SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+          shown_.Row(r0) + x0, x1 - x0, r1 - r0, 32, kPictureW * 4, SDL_PIXELFORMAT_RGB888);
+      if (src) {
+        SDL_Rect d{offX_ + x0, offY_ + r0, x1 - x0, r1 - r0};
+        SDL_BlitSurface(src, nullptr, target, &d);
+        SDL_FreeSurface(src);
+      }
+    }
+    return SDL_Rect{offX_ + x0, offY_ + r0, x1 - x0, r1 - r0};
+  }
+  // Scaled: nearest neighbour into dst_, the destination rows whose source
+  // row lies in [y0, y1).
+  int d0 = static_cast<int>((static_cast<long long>(y0) * dst_.h + kPictureH - 1) / kPictureH);
+  int d1 = static_cast<int>((static_cast<long long>(y1) * dst_.h + kPictureH - 1) / kPictureH);
+  d0 = std::clamp(d0, 0, dst_.h);
+  d1 = std::clamp(d1, 0, dst_.h);
+  if (d0 >= d1) return SDL_Rect{0, 0, 0, 0};
+  if (direct) {
+    const Uint32* prev = nullptr;
+    int prevSy = -1;
+    for (int dy = d0; dy < d1; ++dy) {
+      int sy = static_cast<int>(static_cast<long long>(dy) * kPictureH / dst_.h);
+      auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                          static_cast<size_t>(dst_.y + dy) * target->pitch) +
+                dst_.x;
+      if (sy == prevSy && prev) {
+        std::memcpy(d, prev, static_cast<size_t>(dst_.w) * 4);
+      } else {
+        const Pixel* s = shown_.Row(sy);
+        for (int x = 0; x < dst_.w; ++x) d[x] = s[scaleX_[x]] | opaque;
+      }
+      prev = d;
+      prevSy = sy;
+    }
+  } else {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(shown_.Data(), kPictureW, kPictureH, 32,
+                                                          kPictureW * 4, SDL_PIXELFORMAT_RGB888);
+    if (src) {
+      SDL_Rect d = dst_;
+      SDL_BlitScaled(src, nullptr, target, &d);
+      SDL_FreeSurface(src);
+    }
+    d0 = 0;
+    d1 = dst_.h;
+  }
+  return SDL_Rect{dst_.x, dst_.y + d0, dst_.w, d1 - d0};
+}
+
+void SdlBackend::Flush() {
+  if (!window_) return;
+  if (!surface_) surface_ = SDL_GetWindowSurface(window_);
+  SDL_Surface* target = surface_;
+  if (!target) return;
+  if (target->w != windowW_ || target->h != windowH_) {
+    Layout();
+    fullRedraw_ = true;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  bool ok;
+  if (fullRedraw_) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    DrawRows(target, 0, kPictureH);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    ok = SDL_UpdateWindowSurface(window_) == 0;
+  } else {
+    SDL_Rect r = DrawRows(target, dirtyTop_, dirtyBottom_);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    ok = r.w <= 0 || r.h <= 0 || SDL_UpdateWindowSurfaceRects(window_, &r, 1) == 0;
+  }
+  if (!ok) {
+    // The surface went stale (the window changed size): fetch it again next time.
+    surface_ = nullptr;
+    fullRedraw_ = true;
+  } else {
+    fullRedraw_ = false;
+  }
+  dirtyTop_ = dirtyBottom_ = 0;
+  pending_ = !ok;
+  lastPresent_ = Now();
+}
+
+int SdlBackend::Dpi() {
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 96;
+  // Measured densities of an unscaled desktop scatter around 96; only a
+  // desktop set to larger text (120 and up) counts as large fonts.
+  if (hdpi < 110.0f) return 96;
+  return static_cast<int>(std::lround(hdpi));
+}
+
+void SdlBackend::DesktopSize(int& width, int& height) {
+  width = desktopW_;
+  height = desktopH_;
+}
+
+bool SdlBackend::ChangeDisplayMode(int width, int height) {
+  const bool full = width == kPictureW && height == kPictureH;
+  int rc;
+  if (full) {
+    rc = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    rc = SDL_SetWindowFullscreen(window_, 0);
+    if (rc == 0) {
+      SDL_Rect bounds{0, 0, desktopW_, desktopH_};
+      SDL_GetDisplayBounds(0, &bounds);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    }
+  }
+  if (rc != 0) return false;
+  fullScreen_ = full;
+  surface_ = nullptr;
+  Layout();
+  fullRedraw_ = pending_ = true;
+  ApplyClip();
+  Flush();
+  return true;
+}
+
+// ---- dialogs, cursor, shell ------------------------------------------------
+
+MsgAnswer SdlBackend::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const Surface& frame) {
+  // The box is drawn over the current picture, in the window itself, so it
+  // looks the same in full screen and in a screenshot.
+  Surface base(kPictureW, kPictureH);
+  Blt(base, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
+  // The player needs the pointer to answer.
+  if (window_) SDL_SetWindowMouseRect(window_, nullptr);
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_SetCursor(CursorFor(CursorShape::Arrow));
+
+  const int defaultButton = 0;
+  int hover = -1, pressed = -1, chosen = -1;
+  bool quitAsked = false;
+  bool redraw = true;
+  Surface work;
+  while (chosen < 0 && window_) {
+    if (redraw) {
+      work = base;
+      DrawMessageBox(work, text, buttons, icon, hover, defaultButton);
+      Present(work, true);
+      redraw = false;
+    }
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, 250)) continue;
+    int x = 0, y = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        // Closing the window waits until the box is answered.
+        quitAsked = true;
+        break;
+      case SDL_WINDOWEVENT:
+        WindowEvent(e.window);
+        redraw = true;
+        break;
+      case SDL_MOUSEMOTION: {
+        ToPicture(e.motion.x, e.motion.y, x, y);
+        int b = MessageBoxButtonAt(text, buttons, x, y);
+        if (b != hover) {
+          hover = b;
+          redraw = true;
+        }
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          ToPicture(e.button.x, e.button.y, x, y);
+          pressed = MessageBoxButtonAt(text, buttons, x, y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          ToPicture(e.button.x, e.button.y, x, y);
+          int b = MessageBoxButtonAt(text, buttons, x, y);
+          if (b >= 0 && b == pressed) chosen = b;
+          pressed = -1;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        int b = MessageBoxKeyButton(buttons, KeyCodeOf(e.key.keysym.sym), defaultButton);
+        if (b >= 0) chosen = b;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (chosen < 0) chosen = defaultButton;
+
+  SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetCursor(CursorFor(shape_));
+  ApplyClip();
+  Present(base, true);
+  // Keys and clicks meant for the box do not reach the game.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  if (quitAsked) {
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+  }
+  return MessageBoxAnswer(buttons, chosen);
+}
+
+void SdlBackend::SetCursorVisible(bool visible) {
+  cursorVisible_ = visible;
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlBackend::ApplyClip() {
+  if (!window_) return;
+  if (!clipped_) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    return;
+  }
+  int x0, y0, x1, y1;
+  ToWindow(clip_.left, clip_.top, x0, y0);
+  ToWindow(clip_.right, clip_.bottom, x1, y1);
+  SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_SetWindowMouseRect(window_, &r);
+}
+
+void SdlBackend::ClipCursor(const ClipRect* rect) {
+  clipped_ = rect != nullptr;
+  if (rect) clip_ = *rect;
+  ApplyClip();
+}
+
+SDL_Cursor* SdlBackend::CursorFor(CursorShape shape) {
+  if (!cursorsLoaded_) {
+    cursorsLoaded_ = true;
+    auto own = [this](SDL_Cursor* c) {
+      if (c) ownedCursors_.push_back(c);
+      return c;
+    };
+    arrow_ = own(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    hand_ = own(LoadCursorPicture(GamePath("\\art\\cur_hand.bmp"), 6, 1));
+    if (!hand_) hand_ = own(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    hunting_ = own(LoadCursorPicture(GamePath("\\art\\cur_hunt.bmp"), 16, 16));
+    if (!hunting_) hunting_ = own(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR));
+  }
+  SDL_Cursor* c = shape == CursorShape::Hand      ? hand_
+                  : shape == CursorShape::Hunting ? hunting_
+                                                  : arrow_;
+  return c ? c : SDL_GetDefaultCursor();
+}
+
+void SdlBackend::SetCursorShape(CursorShape shape) {
+  if (shape == shape_ && cursorsLoaded_) return;
+  shape_ = shape;
+  SDL_SetCursor(CursorFor(shape));
+}
+
+void SdlBackend::WarpMouse(int x, int y) {
+  int wx, wy;
+  ToWindow(x, y, wx, wy);
+  SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void SdlBackend::OpenUrl(const std::string& address) {
+  // The address is one argument of its own: no shell ever reads it.
+  char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0)
+    children_.push_back(pid);
+}
+
+void SdlBackend::ReapChildren() {
+  children_.erase(std::remove_if(children_.begin(), children_.end(),
+                                 [](pid_t pid) {
+                                   int status;
+                                   pid_t r = waitpid(pid, &status, WNOHANG);
+                                   return r == pid || r < 0;
+                                 }),
+                  children_.end());
+}
+
+// ---- pictures --------------------------------------------------------------
+
+bool SdlBackend::LoadImage(const std::string& hostPath, Surface& out) {
+  return LoadImageFile(hostPath, out);
+}
+
+bool SdlBackend::SavePng(const std::string& hostPath, const Surface& picture) {
+  return SavePngFile(hostPath, picture);
+}
+
+// ---- sound -----------------------------------------------------------------
+
+bool SdlBackend::StartWave(const std::string& hostPath, double& length) {
+  return false;
+}
+bool SdlBackend::WavePlaying() {
+  return false;
+}
+void SdlBackend::StopWave() {}
+void SdlBackend::PlayDefaultSound() {}
+bool SdlBackend::StartMusic(const std::string& hostPath, double from, double to) {
+  return false;
+}
+void SdlBackend::StopMusic() {}
+double SdlBackend::MusicLength(const std::string& hostPath) {
+  double seconds = WaveFileLength(hostPath);
+  return seconds >= 0 ? seconds : OggFileLength(hostPath);
+}
+
+}  // namespace rw

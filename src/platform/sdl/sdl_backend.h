@@ -1,0 +1,130 @@
+// The real backend: one borderless, desktop-sized black window showing the
+// 640 x 480 picture centred pixel for pixel (or scaled to fill the screen in
+// full-screen mode), mouse and keyboard, the cursor, message boxes, the
+// browser, and the sound device.
+#pragma once
+
+#include <SDL.h>
+#include <sys/types.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace rw {
+
+class SdlBackend : public Backend {
+ public:
+  // Opens the display and a hidden window; null with the reason when there
+  // is no display.
+  static std::unique_ptr<SdlBackend> Create(std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  double Now() override;
+  void SleepUntil(double deadline) override;
+  bool PollEvent(InputEvent& ev) override;
+  void WaitEvent(double deadline) override;
+
+  void ShowWindow() override;
+  void Present(const Surface& frame, bool force) override;
+  int Dpi() override;
+  void DesktopSize(int& width, int& height) override;
+  bool ChangeDisplayMode(int width, int height) override;
+
+  MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                       const Surface& frame) override;
+  void SetCursorVisible(bool visible) override;
+  void ClipCursor(const ClipRect* rect) override;
+  void SetCursorShape(CursorShape shape) override;
+  void WarpMouse(int x, int y) override;
+  void OpenUrl(const std::string& address) override;
+
+  bool LoadImage(const std::string& hostPath, Surface& out) override;
+  bool SavePng(const std::string& hostPath, const Surface& picture) override;
+
+  bool StartWave(const std::string& hostPath, double& length) override;
+  bool WavePlaying() override;
+  void StopWave() override;
+  void PlayDefaultSound() override;
+  bool StartMusic(const std::string& hostPath, double from, double to) override;
+  void StopMusic() override;
+  double MusicLength(const std::string& hostPath) override;
+
+  // Gives the pointer back (unclipped, shown, the system arrow) and leaves
+  // full screen; safe to call more than once.
+  void Release();
+
+ private:
+  SdlBackend() = default;
+  bool Init(std::string& error);
+
+  // Where the picture lies in the window after a size or mode change.
+  void Layout();
+  // Draws rows [y0, y1) of the shown picture into the window surface and
+  // returns the window rectangle they cover.
+  SDL_Rect DrawRows(SDL_Surface* target, int y0, int y1);
+  void Flush();
+  bool PresentDue(double now) const { return pending_ && now >= lastPresent_ + refreshInterval_; }
+  void FlushIfDue();
+
+  bool Translate(const SDL_Event& e);
+  void WindowEvent(const SDL_WindowEvent& e);
+  void ToPicture(int wx, int wy, int& x, int& y) const;
+  void ToWindow(int x, int y, int& wx, int& wy) const;
+  void ApplyClip();
+  void ReapChildren();
+  SDL_Cursor* CursorFor(CursorShape shape);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's surface; null when it must be fetched again
+  int windowW_ = 0, windowH_ = 0;
+  int desktopW_ = 640, desktopH_ = 480;
+
+  // The picture as last given to Present, and the rows changed since the
+  // window last showed it.
+  Surface shown_;
+  int dirtyTop_ = 0, dirtyBottom_ = 0;
+  bool fullRedraw_ = true;
+  bool pending_ = false;
+  double lastPresent_ = -1e9;
+  double refreshInterval_ = 1.0 / 60.0;
+
+  // Placement: 1:1 at (offX_, offY_), or scaled into dst_.
+  bool fullScreen_ = false;
+  bool scaled_ = false;
+  int offX_ = 0, offY_ = 0;
+  SDL_Rect dst_{0, 0, 640, 480};
+  std::vector<int> scaleX_;  // source column of each destination column
+
+  // Clock.
+  uint64_t perfStart_ = 0;
+  double perfFrequency_ = 1;
+  double clockStart_ = 0;
+
+  // Input.
+  std::deque<InputEvent> queue_;
+
+  // Cursor.
+  bool cursorVisible_ = true;
+  bool clipped_ = false;
+  ClipRect clip_{};
+  CursorShape shape_ = CursorShape::Arrow;
+  bool cursorsLoaded_ = false;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* hunting_ = nullptr;
+  std::vector<SDL_Cursor*> ownedCursors_;
+
+  std::vector<pid_t> children_;
+  bool released_ = false;
+
+  struct Audio;
+  std::unique_ptr<Audio> audio_;
+};
+
+}  // namespace rw

@@ -1,0 +1,197 @@
+// The program: reads the command line, chooses the backend (the one place
+// that does), opens the log and hands over to the game.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/script.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/game.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  reedwing [--game-dir DIR] [--config-dir DIR] [--log FILE]\n"
+    "  reedwing --headless --script FILE [--game-dir DIR] [--config-dir DIR]\n"
+    "           [--seed N] [--clock HH:MM:SS] [--dpi N] [--log FILE]\n"
+    "           [--desktop WxH] [--refuse-display-mode]\n"
+    "  reedwing --setup-media DIR [--config-dir DIR]\n"
+    "  reedwing --help | --version\n"
+    "\n"
+    "  --game-dir DIR       the game's folder (art, audio, texts, season.dat)\n"
+    "  --config-dir DIR     where rwg.ini is kept (default ~/.config/reedwing)\n"
+    "  --log FILE           write the event log (JSON lines) to FILE\n"
+    "  --headless           run without a display or sound device, from a script\n"
+    "  --script FILE        the script of a headless run (see docs/headless.md)\n"
+    "  --seed N             fix the random numbers\n"
+    "  --clock HH:MM:SS     the time of day a headless run starts at (12:00:00)\n"
+    "  --dpi N              the headless display's dots per inch (96)\n"
+    "  --desktop WxH        the headless desktop's size (1920x1080)\n"
+    "  --refuse-display-mode  the headless display refuses to change its mode\n"
+    "  --setup-media DIR    point the settings at the media folder DIR (once) and exit\n";
+
+struct Args {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::string script, gameDir, configDir, log, setupMedia;
+  std::optional<uint32_t> seed;
+  rw::HeadlessOptions headlessOptions;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "reedwing: %s\n%s", message.c_str(), kUsage);
+  std::exit(2);
+}
+
+bool ParseNumber(const std::string& s, long long min, long long max, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end != '\0' || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+Args Parse(int argc, char** argv) {
+  Args a;
+  std::vector<std::string> words(argv + 1, argv + argc);
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string flag = words[i];
+    std::string value;
+    bool inlineValue = false;
+    if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag.resize(eq);
+      inlineValue = true;
+    }
+    auto take = [&]() -> std::string {
+      if (inlineValue) return value;
+      if (i + 1 >= words.size()) Fail(flag + " needs a value");
+      return words[++i];
+    };
+    long long n = 0;
+    if (flag == "--help" || flag == "-h") {
+      a.help = true;
+    } else if (flag == "--version") {
+      a.version = true;
+    } else if (flag == "--headless") {
+      a.headless = true;
+    } else if (flag == "--refuse-display-mode") {
+      a.headlessOptions.refuseDisplayMode = true;
+    } else if (flag == "--script") {
+      a.script = take();
+    } else if (flag == "--game-dir") {
+      a.gameDir = take();
+    } else if (flag == "--config-dir") {
+      a.configDir = take();
+    } else if (flag == "--log") {
+      a.log = take();
+    } else if (flag == "--setup-media") {
+      a.setupMedia = take();
+    } else if (flag == "--seed") {
+      if (!ParseNumber(take(), 0, 0xFFFFFFFFll, n))
+        Fail("--seed needs a number from 0 to 4294967295");
+      a.seed = static_cast<uint32_t>(n);
+    } else if (flag == "--dpi") {
+      if (!ParseNumber(take(), 1, 10000, n)) Fail("--dpi needs a number from 1 to 10000");
+      a.headlessOptions.dpi = static_cast<int>(n);
+    } else if (flag == "--clock") {
+      std::string v = take();
+      auto t = rw::ParseClockTime(v);
+      if (!t) Fail("--clock needs a time of day HH:MM:SS, not " + v);
+      a.headlessOptions.clockStart = *t;
+    } else if (flag == "--desktop") {
+      std::string v = take();
+      size_t x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), 1, 100000, w) ||
+          !ParseNumber(v.substr(x + 1), 1, 100000, h))
+        Fail("--desktop needs a size WxH, not " + v);
+      a.headlessOptions.desktopWidth = static_cast<int>(w);
+      a.headlessOptions.desktopHeight = static_cast<int>(h);
+    } else {
+      Fail("unknown option " + words[i]);
+    }
+  }
+  if (a.headless && a.script.empty()) Fail("--headless needs --script FILE");
+  if (!a.headless && !a.script.empty()) Fail("--script only goes with --headless");
+  return a;
+}
+
+// The program's folder: where the executable sits when the art is beside
+// it (a build or a portable copy), else the installed share folder.
+std::string DefaultGameDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec).string();
+  std::filesystem::path dir = exe.parent_path();
+  if (std::filesystem::is_directory(dir / "art", ec)) return dir.string();
+  return (dir / ".." / "share" / "reedwing").lexically_normal().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args = Parse(argc, argv);
+  if (args.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (args.version) {
+    std::printf("reedwing %s\n", REEDWING_VERSION);
+    return 0;
+  }
+
+  rw::GameOptions options;
+  options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
+  options.configDir = args.configDir;
+  options.seed = args.seed;
+
+  if (!args.setupMedia.empty()) {
+    std::error_code ec;
+    std::string folder = std::filesystem::absolute(args.setupMedia, ec).lexically_normal().string();
+    return rw::SetupBundledMedia(options, folder);
+  }
+
+  std::unique_ptr<rw::Backend> backend;
+  if (args.headless) {
+    std::vector<std::string> errors;
+    backend = rw::HeadlessBackend::FromFile(args.script, args.headlessOptions, errors);
+    if (!backend) {
+      for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+      return 2;
+    }
+  } else {
+    std::string error;
+    backend = rw::SdlBackend::Create(error);
+    if (!backend) {
+      std::fprintf(stderr,
+                   "reedwing: cannot open a window: %s\n"
+                   "reedwing needs a graphical desktop (X11 or Wayland); for a run without one "
+                   "see --headless.\n",
+                   error.c_str());
+      return 1;
+    }
+  }
+
+  rw::SetBackend(backend.get());
+  if (!args.log.empty()) {
+    rw::OpenLog(args.log);
+    if (!rw::LogEnabled())
+      std::fprintf(stderr, "reedwing: cannot write the log %s\n", args.log.c_str());
+  }
+  rw::SetLogClock(rw::Clock);
+  return rw::RunGame(*backend, options);
+}

@@ -1,0 +1,235 @@
+#include "platform/image/image_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/temp_dir.h"
+
+namespace rw {
+namespace {
+
+// A small bitmap writer: every variant a paint program may save.
+struct Bmp {
+  int width = 7, height = 5;  // odd width: rows need padding
+  int bits = 24;
+  int compression = 0;  // 0 plain, 1 RLE8, 2 RLE4
+  bool topDown = false;
+  std::vector<Pixel> palette;
+  // Palette index (up to 8 bits) or colour of each pixel, top row first.
+  std::vector<uint32_t> pixels;
+
+  std::string Encode() const {
+    std::string body;
+    auto rowOrder = [&](int i) { return topDown ? i : height - 1 - i; };
+    if (compression == 0) {
+      for (int i = 0; i < height; ++i) {
+        int y = rowOrder(i);
+        std::string row;
+        uint32_t acc = 0;
+        int accBits = 0;
+        for (int x = 0; x < width; ++x) {
+          uint32_t v = pixels[y * width + x];
+          if (bits <= 8) {
+            acc = (acc << bits) | v;
+            accBits += bits;
+            if (accBits == 8) {
+              row += static_cast<char>(acc);
+              acc = 0;
+              accBits = 0;
+            }
+          } else if (bits == 16) {
+            // 5-5-5 from a colour whose components are 0 or 255.
+            uint16_t p = static_cast<uint16_t>((((v >> 16) & 255) >> 3) << 10 |
+                                               (((v >> 8) & 255) >> 3) << 5 | ((v & 255) >> 3));
+            row += static_cast<char>(p & 255);
+            row += static_cast<char>(p >> 8);
+          } else {
+            row += static_cast<char>(v & 255);
+            row += static_cast<char>((v >> 8) & 255);
+            row += static_cast<char>((v >> 16) & 255);
+            if (bits == 32) row += '\0';
+          }
+        }
+        if (accBits) row += static_cast<char>(acc << (8 - accBits));
+        while (row.size() % 4) row += '\0';
+        body += row;
+      }
+    } else {
+      // Runs of equal pixels; each row ends with an end-of-line code.
+      for (int i = 0; i < height; ++i) {
+        int y = rowOrder(i);
+        for (int x = 0; x < width;) {
+          uint32_t v = pixels[y * width + x];
+          int n = 1;
+          while (x + n < width && pixels[y * width + x + n] == v && n < 255) ++n;
+          body += static_cast<char>(n);
+          body += static_cast<char>(compression == 1 ? v : (v << 4 | v));
+          x += n;
+        }
+        body += std::string("\0\0", 2);
+      }
+      body += std::string("\0\1", 2);
+    }
+    std::string pal;
+    for (Pixel p : palette) {
+      pal += static_cast<char>(p & 255);
+      pal += static_cast<char>((p >> 8) & 255);
+      pal += static_cast<char>((p >> 16) & 255);
+      pal += '\0';
+    }
+    std::string s = "BM";
+    auto u32 = [&](uint32_t v) {
+      for (int k = 0; k < 4; ++k) s += static_cast<char>((v >> (8 * k)) & 255);
+    };
+    auto u16 = [&](uint16_t v) {
+      s += static_cast<char>(v & 255);
+      s += static_cast<char>(v >> 8);
+    };
+    uint32_t offset = 14 + 40 + static_cast<uint32_t>(pal.size());
+    u32(offset + static_cast<uint32_t>(body.size()));
+    u32(0);
+    u32(offset);
+    u32(40);
+    u32(static_cast<uint32_t>(width));
+    u32(static_cast<uint32_t>(topDown ? -height : height));
+    u16(1);
+    u16(static_cast<uint16_t>(bits));
+    u32(static_cast<uint32_t>(compression));
+    u32(static_cast<uint32_t>(body.size()));
+    u32(2835);
+    u32(2835);
+    u32(static_cast<uint32_t>(palette.size()));
+    u32(0);
+    return s + pal + body;
+  }
+
+  Pixel Expected(int x, int y) const {
+    uint32_t v = pixels[y * width + x];
+    return bits <= 8 ? palette[v] : (v & 0xFFFFFF);
+  }
+};
+
+Bmp Paletted(int bits, int compression = 0, bool topDown = false) {
+  Bmp b;
+  b.bits = bits;
+  b.compression = compression;
+  b.topDown = topDown;
+  int colours = 1 << bits;
+  for (int i = 0; i < colours; ++i)
+    b.palette.push_back(Rgb(i * 37 + 5, 255 - i * 11, (i * 101) & 255));
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      b.pixels.push_back(static_cast<uint32_t>((x / 3 + 2 * y) % colours));
+  return b;
+}
+
+Bmp Direct(int bits, bool topDown = false) {
+  Bmp b;
+  b.bits = bits;
+  b.topDown = topDown;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      b.pixels.push_back(bits == 16 ? Rgb(x % 2 ? 255 : 0, y % 2 ? 255 : 0, (x + y) % 3 ? 255 : 0)
+                                    : Rgb(x * 30 + 1, y * 50 + 2, x * y + 3));
+  return b;
+}
+
+struct BmpCase {
+  const char* name;
+  Bmp bmp;
+};
+
+TEST(LoadImageFile, ReadsEveryBitmapVariant) {
+  test::TempDir dir;
+  const BmpCase cases[] = {
+      {"1-bit", Paletted(1)},
+      {"4-bit", Paletted(4)},
+      {"8-bit", Paletted(8)},
+      {"8-bit top-down", Paletted(8, 0, true)},
+      {"RLE8", Paletted(8, 1)},
+      {"RLE4", Paletted(4, 2)},
+      {"16-bit", Direct(16)},
+      {"24-bit", Direct(24)},
+      {"24-bit top-down", Direct(24, true)},
+      {"32-bit", Direct(32)},
+  };
+  for (const BmpCase& c : cases) {
+    std::string path = dir.Write(std::string(c.name) + ".bmp", c.bmp.Encode());
+    Surface s;
+    ASSERT_TRUE(LoadImageFile(path, s)) << c.name;
+    ASSERT_EQ(s.Width(), c.bmp.width) << c.name;
+    ASSERT_EQ(s.Height(), c.bmp.height) << c.name;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        ASSERT_EQ(s.Row(y)[x], c.bmp.Expected(x, y)) << c.name << " at " << x << "," << y;
+  }
+}
+
+TEST(LoadImageFile, DamagedFilesFailAndLeaveThePictureAlone) {
+  test::TempDir dir;
+  std::string good = Direct(24).Encode();
+  Bmp huge = Direct(24);
+  std::string absurd = huge.Encode();
+  // 100000 x 100000 claimed in the header.
+  for (int k = 0; k < 4; ++k) {
+    absurd[18 + k] = static_cast<char>((100000u >> (8 * k)) & 255);
+    absurd[22 + k] = static_cast<char>((100000u >> (8 * k)) & 255);
+  }
+  std::string zeroWide = good;
+  for (int k = 0; k < 4; ++k) zeroWide[18 + k] = 0;
+  std::string badDepth = good;
+  badDepth[28] = 13;
+  std::string hugePalette = Paletted(8).Encode();
+  for (int k = 0; k < 4; ++k) hugePalette[46 + k] = static_cast<char>(0x7F);
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"header only", good.substr(0, 20)},
+      {"cut short", good.substr(0, 60)},
+      {"garbage", std::string(300, '\x5A')},
+      {"BM and garbage", "BM" + std::string(300, '\xFF')},
+      {"absurd size", absurd},
+      {"zero width", zeroWide},
+      {"bad depth", badDepth},
+  };
+  for (const auto& [name, bytes] : cases) {
+    std::string path = dir.Write(std::string(name) + ".bmp", bytes);
+    Surface s(3, 2);
+    s.Row(1)[2] = 0xABCDEF;
+    EXPECT_FALSE(LoadImageFile(path, s)) << name;
+    EXPECT_EQ(s.Width(), 3) << name;
+    EXPECT_EQ(s.Row(1)[2], 0xABCDEFu) << name;
+  }
+  // A palette count beyond 256 is read as a full palette.
+  Surface p;
+  if (LoadImageFile(dir.Write("huge palette.bmp", hugePalette), p)) {
+    EXPECT_EQ(p.Width(), 7);
+    EXPECT_EQ(p.Height(), 5);
+  }
+  Surface s;
+  EXPECT_FALSE(LoadImageFile(dir / "missing.bmp", s));
+  EXPECT_FALSE(LoadImageFile(dir.Path(), s));  // a folder
+  EXPECT_FALSE(LoadImageFile("", s));
+}
+
+TEST(SavePngFile, WritesWhatLoadsBackTheSame) {
+  test::TempDir dir;
+  Surface pic(33, 17);
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) pic.Row(y)[x] = Rgb(x * 7, y * 13, (x ^ y) * 5);
+  std::string path = dir / "out/shots/a.png";  // folders made as needed
+  ASSERT_TRUE(SavePngFile(path, pic));
+  Surface back;
+  ASSERT_TRUE(LoadImageFile(path, back));
+  ASSERT_EQ(back.Width(), 33);
+  ASSERT_EQ(back.Height(), 17);
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) ASSERT_EQ(back.Row(y)[x], pic.Row(y)[x]);
+  EXPECT_FALSE(SavePngFile("", pic));
+  EXPECT_FALSE(SavePngFile(dir / "b.png", Surface()));
+}
+
+}  // namespace
+}  // namespace rw
