@@ -661,6 +661,12 @@ Model BuildModel(const Look& l, Posture posture) {
       headTilt = -15;
       break;
     case Posture::kHanging:
+      // Hung by the neck: the head falls limp to one side.
+      neckC = {bodyF + neckR.f * 0.55, 1.4, 0};
+      neckTilt = -10;
+      headC = {bodyF + neckR.f * 1.3 + 1.0, 0.4, 0};
+      headTilt = -72;
+      break;
     case Posture::kFlying:
     default:
       neckC = {bodyF + neckR.f * 0.55, 1.4, 0};

@@ -29,11 +29,15 @@ void Linear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t a,
   cairo_pattern_destroy(p);
 }
 
+// Strokes the current path dark and keeps the fill source that was set.
 void Outline(cairo_t* cr, double w = 1.6) {
+  cairo_pattern_t* fill = cairo_pattern_reference(cairo_get_source(cr));
   SetColour(cr, 0x14100C);
   cairo_set_line_width(cr, w);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
+  cairo_set_source(cr, fill);
+  cairo_pattern_destroy(fill);
 }
 
 // A trapezoid from the muzzle (top, narrow) to the breech (bottom, wide):
@@ -413,7 +417,7 @@ void PaintFeathers(Image& pic, Image& mask) {
       float n = Hash2(x, y, 4242u);
       uint32_t c = n < 0.33f ? 0x6A4A2A : (n < 0.66f ? 0x8A6A44 : 0xB89A6A);
       pic.at(kFeatherX + x, kFeatherY + y) = c;
-      mask.at(kFeatherX + x, kFeatherY + y) = 0x000000;
+      mask.at(kFeatherX + x, kFeatherY + y + kDrakeDecoyMaskY - kDrakeDecoyY) = 0x000000;
     }
 }
 

@@ -278,7 +278,8 @@ void DrawVegetation(Image& img, const Scene& sc, const Look& l) {
       double x1 = side == 0 ? 200 + 140 * ((sc.blind + 1) % 2) : W;
       for (int i = 0; i < 120; ++i) {
         double x = rng.Range(x0, x1);
-        double base = rng.Range(680, 800);
+        // Rooted short of the bottom rows, so open water runs under them.
+        double base = rng.Range(660, 768);
         ReedClump(cr, rng, x, base, 8, 60 + (base - 660) * 0.9, 3, l, true);
       }
     }
