@@ -13,17 +13,6 @@
 
 namespace rw {
 
-RW_PENDING void GoHunting(FrmMain&) {}
-RW_PENDING void InitLocation(FrmMain&) {}
-RW_PENDING void InitDucks(FrmMain&) {}
-RW_PENDING void ScaleDuckArt(FrmMain&, Integer) {}
-RW_PENDING void DrawDucksOther(FrmMain&) {}
-
-RW_PENDING void picPlay_MouseMove(FrmMain&, int, int, float, float) {}
-RW_PENDING void picPlay_MouseDown(FrmMain&, int, int, float, float) {}
-RW_PENDING void Form_KeyDown(FrmMain&, int, int) {}
-RW_PENDING void lblHuntingScreen_MouseDown(FrmMain&, int, int, int, float, float) {}
-
 RW_PENDING std::string DumpState(const FrmMain&) { return "{}"; }
 
 RW_PENDING void PlayCDAudio(FrmMain&, Integer) {}

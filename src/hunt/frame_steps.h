@@ -1,0 +1,108 @@
+// The steps every hunting frame loop shares: pacing, the view copy, the
+// downed birds, rain and snow, feathers, splashes, the gun with its shot,
+// retriever, reload banner, shells and recoil, the game sling, the range
+// gauge, the refused-reload message, the present, the yield and the scroll.
+//
+// A frame loop calls them in its own order; each step reads and writes the
+// shared state of the window and draws into picWork in view pixels.
+#pragma once
+
+#include "platform/surface.h"
+#include "shell/frm_main.h"
+
+namespace rw {
+
+// ---- pacing -------------------------------------------------------------
+
+// FramePace is the time the last 60 frames took; every per-frame motion is
+// multiplied by it where it is set.
+struct FramePacer {
+  double PaceFrames = 0;
+  Single PaceStart = 0;
+};
+// FramePace = 1.0 and the count starts at firstCount (29 in the field,
+// pothole and big-water loop, so its first measurement comes sooner).
+void StartPace(FrmMain& w, FramePacer& pacer, double firstCount);
+void PaceStep(FrmMain& w, FramePacer& pacer);
+
+// ---- background ---------------------------------------------------------
+
+// The 640 x 360 view of the landscape at (ViewX, ViewY) into picWork.
+void CopyViewToWork(FrmMain& w);
+
+// ---- birds on the ground ------------------------------------------------
+
+// A bird lying down (state 5), at natural size, with the "Retrieve" label
+// when the lowered gun's pointer is on it.
+void DrawDownedBird(FrmMain& w, int slot);
+// The pointer label naming a downed bird.
+void DrawRetrieveLabel(FrmMain& w, int slot);
+// Whether the aim point lies strictly inside the 40 x 40 box of a bird.
+bool AimInsideBird(const FrmMain& w, const DuckRecord& d);
+
+// ---- particles ----------------------------------------------------------
+
+void DrawWeather(FrmMain& w);
+void DrawFeathers(FrmMain& w);
+void DrawSplash(FrmMain& w);
+// A hit bird: a fresh puff of 11 feathers at the bird.
+void StartFeatherPuff(FrmMain& w, const DuckRecord& d);
+// A bird landing on water: a 51-particle splash.
+void StartLandingSplash(FrmMain& w, const DuckRecord& d);
+// The retriever jumping into the water: a 101-particle splash.
+void StartDogSplash(FrmMain& w);
+
+// ---- the gun ------------------------------------------------------------
+
+// The shot frame: the gun without recoil, the shell ejection of the pump
+// and the automatic, and the pending shot cleared. The loop then tests its
+// birds with its own hit test.
+void BeginShot(FrmMain& w);
+// Gun lowered: retrieval (banner, completion after 10 s), the retriever
+// coming up, the gun sinking. birdsGone counts a retrieved bird for the
+// flock (null where the loop keeps no such count).
+void LoweredGunStep(FrmMain& w, Integer* birdsGone);
+// Gun raised: the retriever going down, the gun with its recoil.
+void RaisedGunStep(FrmMain& w);
+// The whole gun step: the shot frame when a shot is pending (then
+// resolveShot tests the birds), else the lowered or the raised gun.
+void GunStep(FrmMain& w, void (*resolveShot)(FrmMain& w), Integer* birdsGone);
+// Brings bird slot into the bag if it lies down; false when it does not.
+bool BringInBird(FrmMain& w, int slot, Integer* birdsGone);
+
+void ReloadBannerStep(FrmMain& w);
+void ShellEjectionStep(FrmMain& w);
+void RecoilDecayStep(FrmMain& w);
+
+// ---- overlays -----------------------------------------------------------
+
+void DrawGameSling(FrmMain& w);
+// The range gauge under the view; gaugeColour keeps its colour between
+// frames (a bar of no known length keeps the last one).
+void DrawRangeGauge(FrmMain& w, Pixel& gaugeColour);
+// The colour the gauge takes for a flock scale (unchanged outside its range).
+Pixel GaugeColourFor(Integer flockScale, Pixel previous);
+void DrawRefusedReload(FrmMain& w);
+
+// ---- present, yield, scroll ---------------------------------------------
+
+// picWork onto the view part of picPlay in one copy.
+void PresentFrame(FrmMain& w);
+// Pending events (mouse, keys, label clicks) and the one-millisecond sleep.
+void YieldFrame(FrmMain& w);
+
+// The big-water boat rocking; absent elsewhere.
+struct BobState {
+  double BobDrift = 0;
+  double BobDriftStep = 0;
+};
+// Scroll speeds and recoil onto the view, the rocking (when bob is given),
+// then the clamp to the landscape.
+void ScrollView(FrmMain& w, BobState* bob);
+
+// ---- the game's file names ----------------------------------------------
+
+// App.Path & "\audio\" & name & ".wav", played without waiting.
+void PlayCue(const std::string& name);
+
+}  // namespace rw

@@ -1,0 +1,100 @@
+// Setting up an outing's pictures and each new flock.
+#include <string>
+
+#include "hunt/hunt.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace rw {
+namespace {
+
+constexpr int kLandscapeW = 2400, kLandscapeH = 800;
+constexpr int kDuckSheetW = 1680, kDuckSheetH = 160;
+
+std::string Num(int v) {
+  return std::to_string(v);
+}
+
+void PlaceHotspot(Control& c, int left, int top, int width, int height) {
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+}
+
+// A sheet that failed to load keeps whatever size its surface had; a black
+// sheet of the full size keeps every copy from it inside, so nothing stale
+// is ever drawn from beyond its edge.
+void EnsureSize(Control& c, int width, int height, const char* what) {
+  Surface& s = c.pic;
+  if (s.Width() >= width && s.Height() >= height) return;
+  LogLine("picture_resized").Str("surface", what).Int("width", s.Width()).Int("height", s.Height());
+  s.Resize(width, height);
+}
+
+}  // namespace
+
+void InitLocation(FrmMain& w) {
+  // The decoy screen's hotspots, ready for a detour from the blind.
+  PlaceHotspot(w.lblMainScreen[0], 496, 372, 131, 95);
+  PlaceHotspot(w.lblMainScreen[1], 18, 398, 67, 65);
+  PlaceHotspot(w.lblMainScreen[2], 90, 398, 67, 65);
+  PlaceHotspot(w.lblMainScreen[3], 270, 374, 87, 91);
+  PlaceHotspot(w.lblMainScreen[4], -10, -10, 1, 1);
+  w.lblMainScreen[0].tooltip = "Back to the Blind";
+  w.lblMainScreen[1].tooltip = "Drake Decoy";
+  w.lblMainScreen[2].tooltip = "Hen Decoy";
+  w.lblMainScreen[3].tooltip = "Remove all Decoys";
+
+  const SeasonRecord& s = w.Season;
+  LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\" + "l" + Num(s.LocationType) +
+                                  Num(s.Blind) + Num(s.GroundCover) + ".bmp");
+  EnsureSize(w.picLandscape, kLandscapeW, kLandscapeH, "picLandscape");
+  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + Num(s.GunType) + ".bmp"));
+  switch (s.GunType) {
+    case 1:
+      w.GunRecoil = 10;
+      break;
+    case 2:
+      w.GunRecoil = 12;
+      break;
+    case 3:
+      w.GunRecoil = 6;
+      break;
+    default:
+      break;
+  }
+  LoadPicture(w.picMain, AppPath("\\Art\\ifd.bmp"));
+  LoadPicture(w.picPlay,
+              AppPath(s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp"));
+}
+
+void InitDucks(FrmMain& w) {
+  const Integer species = static_cast<Integer>(Floor(Rnd() * 13) + 1);
+  LoadPicture(w.picSpritesDuck, AppPath("\\art\\da" + Num(species) + ".bmp"));
+  EnsureSize(w.picSpritesDuck, kDuckSheetW, kDuckSheetH, "picSpritesDuck");
+  for (DuckRecord& d : w.Ducks) {
+    if (d.State == kBirdRetrieved) continue;
+    d.Pose = 0;
+    d.XSpeed = 0;
+    d.YSpeed = 0;
+    d.X = -100;
+    d.Y = -100;
+    d.State = kBirdFree;
+    d.Species = species;
+    d.Sex = static_cast<Integer>(Floor(Rnd() * 10) >= 6 ? 40 : 0);
+  }
+}
+
+void ScaleDuckArt(FrmMain& w, Integer DuckScaleFactor) {
+  w.DuckArtScale = DuckScaleFactor / 40.0f;
+  const Surface& sheet = w.picSpritesDuck.pic;
+  Surface& stretch = w.picSpritesDuckStretch.pic;
+  if (stretch.Width() < kDuckSheetW || stretch.Height() < kDuckSheetH)
+    stretch.Resize(kDuckSheetW, kDuckSheetH);
+  const int width = CInt(sheet.Width() * w.DuckArtScale);
+  const int height = CInt(sheet.Height() * w.DuckArtScale);
+  StretchBlt(stretch, 0, 0, width, height, sheet, 0, 0, sheet.Width(), sheet.Height());
+}
+
+}  // namespace rw

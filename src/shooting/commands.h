@@ -1,0 +1,16 @@
+// The hunting-screen commands of the control panel and the four duck calls.
+#pragma once
+
+#include "shell/frm_main.h"
+
+namespace rw {
+
+void CommandLeaveBlind(FrmMain& w, Integer nextScreen);
+void CommandReload(FrmMain& w);
+void CommandDecoys(FrmMain& w);
+void CommandRetrieve(FrmMain& w);
+void CommandGameSling(FrmMain& w);
+// Calls 1 to 4 (hotspots 6 to 9).
+void BlowCall(FrmMain& w, int call);
+
+}  // namespace rw
