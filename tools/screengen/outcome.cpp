@@ -1,0 +1,319 @@
+// The screens that end a day or a season, and the splash logos: the warden's
+// citation, the barbecue, the season's end, the studio and title logos.
+#include <cmath>
+#include <string>
+
+#include "laptop.h"
+#include "props.h"
+#include "scenery.h"
+#include "screens.h"
+
+namespace screens {
+
+namespace {
+
+void Badge(cairo_t* cr, double bx, double by, double r) {
+  cairo_move_to(cr, bx, by - r);
+  for (int k = 1; k <= 14; ++k) {
+    const double a = -M_PI / 2 + k * M_PI / 7;
+    const double rr = k % 2 ? r * 0.62 : r;
+    cairo_line_to(cr, bx + rr * std::cos(a), by + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  cairo_path_t* p = cairo_copy_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 3, 3);
+  cairo_append_path(cr, p);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_append_path(cr, p);
+  FillVGrad(cr, by - r, Hex(0xF4DC90), by + r, Hex(0x8A6420));
+  cairo_append_path(cr, p);
+  SetRgb(cr, Hex(0x4A3410));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_path_destroy(p);
+  cairo_arc(cr, bx, by, r * 0.45, 0, 2 * M_PI);
+  SetRgb(cr, Hex(0x3A5A32));
+  cairo_fill(cr);
+  Text(cr, "GAME\nWARDEN", Font{"DejaVu Sans", r * 0.17, true, false}, bx, by - r * 0.22,
+       Align::kCenter, {pal::kCream, pal::kInk, 0, 0});
+}
+
+// A warden's citation pad on the truck's hood, and the dark writing panel.
+void Citation(Canvas& cv, int cover) {
+  cairo_t* cr = cv.cr();
+  PaintScene(cr, 0, 0, 640, 480, Scene::kMarsh, cover, 9000 + cover, 0.42);
+  // The warden's truck hood in the foreground.
+  cairo_move_to(cr, 0, 330);
+  cairo_curve_to(cr, 200, 300, 440, 300, 640, 330);
+  cairo_line_to(cr, 640, 480);
+  cairo_line_to(cr, 0, 480);
+  cairo_close_path(cr);
+  FillVGrad(cr, 300, Hex(0xC8C4B8), 480, Hex(0x5A5850));
+  if (cover == 2) {
+    cairo_move_to(cr, 0, 330);
+    cairo_curve_to(cr, 200, 300, 440, 300, 640, 330);
+    cairo_line_to(cr, 640, 340);
+    cairo_curve_to(cr, 440, 312, 200, 312, 0, 342);
+    cairo_close_path(cr);
+    SetRgb(cr, Hex(0xF6F8FA));
+    cairo_fill(cr);
+  }
+  // The citation form, tilted a little, on a clipboard.
+  cairo_save(cr);
+  cairo_translate(cr, 210, 250);
+  cairo_rotate(cr, -0.05);
+  DropShadow(cr, -120, -200, 240, 400, 6, 6, 0.6);
+  RoundRect(cr, -120, -200, 240, 400, 6);
+  FillTextured(cr, Hex(0x8A6A42), 0.2, 30, 3, 9010, Hex(0x5A4028));
+  cairo_rectangle(cr, -108, -172, 216, 360);
+  FillTextured(cr, Hex(0xF4EEDC), 0.04, 20, 20, 9011);
+  RoundRect(cr, -40, -210, 80, 30, 4);
+  FillVGrad(cr, -210, Hex(0xE0E2E2), -180, Hex(0x6A6E70));
+  const TextStyle ink{Hex(0x2A2418), Hex(0), 0, 0};
+  Text(cr, "DEPARTMENT OF\nFISH AND GAME", Font{"DejaVu Sans", 10, true, false}, 20, -164,
+       Align::kCenter, ink);
+  Text(cr, "CITATION", Font{"URW Bookman", 24, true, false}, 0, -126, Align::kCenter,
+       {Hex(0x8A1E14), Hex(0), 0, 0});
+  cairo_set_line_width(cr, 1);
+  for (int k = 0; k < 9; ++k) {
+    const double ly = -86 + k * 26;
+    cairo_move_to(cr, -96, ly);
+    cairo_line_to(cr, 96, ly);
+    SetRgb(cr, Hex(0x9AA8C0));
+    cairo_stroke(cr);
+  }
+  const char* fields[5] = {"Name", "Place", "Date", "Offence", "Signed"};
+  for (int k = 0; k < 5; ++k)
+    Text(cr, fields[k], Font{"DejaVu Sans", 8, false, true}, -96, -98 + k * 52, Align::kLeft, ink);
+  // A scrawl of handwriting.
+  cairo_move_to(cr, -40, 116);
+  for (int k = 0; k < 30; ++k)
+    cairo_line_to(cr, -40 + k * 4, 112 + 6 * std::sin(k * 1.3) * Hash01(k, 3, 9));
+  SetRgb(cr, Hex(0x1E2A5A));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  Badge(cr, -70, -150, 22);
+  cairo_restore(cr);
+  // The writing panel: x 355..620, y 50..360, for the white text.
+  DropShadow(cr, 347, 42, 281, 326, 8, 5, 0.6);
+  RoundRect(cr, 347, 42, 281, 326, 8);
+  FillTextured(cr, Hex(0x5A4026), 0.2, 40, 3, 9020, Hex(0x3A2614));
+  RoundRect(cr, 355, 50, 265, 310, 4);
+  SetRgb(cr, Hex(0x0E1410));
+  cairo_fill(cr);
+  RoundRect(cr, 355, 50, 265, 310, 4);
+  cairo_set_source_rgba(cr, 0.8, 0.7, 0.4, 0.5);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Screw(cr, 352, 46, 2.5, 0.3);
+  Screw(cr, 623, 46, 2.5, 1.0);
+  Screw(cr, 352, 364, 2.5, 1.8);
+  Screw(cr, 623, 364, 2.5, 0.7);
+  // The way out, at 18,180 (61 x 33).
+  CloseLaptopKey(cr, 18, 180, 61, 33);
+  cv.Grain(0.03, 9030 + cover);
+}
+
+// Evening at camp: a dark sky for the two name columns, the grill below.
+void Barbecue(Canvas& cv, int cover) {
+  cairo_t* cr = cv.cr();
+  const CoverColours c = ColoursOf(cover);
+  cairo_rectangle(cr, 0, 0, 640, 480);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 330);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.03, 0.04, 0.08);
+  cairo_pattern_add_color_stop_rgb(g, 0.7, 0.07, 0.08, 0.14);
+  const Rgb dusk = cover == 0 ? Hex(0x6A3A22) : cover == 1 ? Hex(0x2E3440) : Hex(0x4A4A5A);
+  cairo_pattern_add_color_stop_rgb(g, 1, dusk.r, dusk.g, dusk.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Stars, only above the columns' area edges, faint.
+  for (int k = 0; k < 60; ++k) {
+    const double x = Hash01(k, 1, 91) * 640, y = Hash01(k, 2, 91) * 90;
+    cairo_arc(cr, x, y, 0.6 + Hash01(k, 3, 91), 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 0.9, cover == 1 ? 0.15 : 0.6);
+    cairo_fill(cr);
+  }
+  TreeLine(cr, 0, 640, 330, 70, Hex(0x0A0C0A), 9101);
+  Text(cr, "The Day's Bag", Font{"URW Bookman", 30, true, false}, 320, 30, Align::kCenter,
+       {Hex(0xF0C878), Hex(0x1A0C04), 3, 2});
+  // Camp ground.
+  cairo_rectangle(cr, 0, 326, 640, 154);
+  FillTextured(cr, Mix(c.ground, Hex(0x201810), 0.55), 0.2, 20, 4, 9102,
+               Mix(c.groundDark, Hex(0x100C08), 0.6));
+  // The grill from y 330: a long grate over glowing coals.
+  DropShadow(cr, 96, 332, 460, 140, 8, 6, 0.7);
+  RoundRect(cr, 96, 332, 460, 140, 8);
+  FillVGrad(cr, 332, Hex(0x2A2A2A), 472, Hex(0x0A0A0A));
+  RoundRect(cr, 106, 340, 440, 122, 4);
+  g = cairo_pattern_create_radial(326, 420, 10, 326, 420, 240);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.45, 0.1);
+  cairo_pattern_add_color_stop_rgb(g, 0.6, 0.5, 0.12, 0.03);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.15, 0.04, 0.02);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (int k = 0; k < 140; ++k) {
+    const double x = 112 + Hash01(k, 1, 93) * 428, y = 346 + Hash01(k, 2, 93) * 110;
+    cairo_arc(cr, x, y, 3 + Hash01(k, 3, 93) * 5, 0, 2 * M_PI);
+    const double t = Hash01(k, 4, 93);
+    cairo_set_source_rgba(cr, 0.2 + t * 0.8, 0.05 + t * 0.4, 0.02, 0.6);
+    cairo_fill(cr);
+  }
+  for (double x = 110; x < 546; x += 12) {
+    cairo_move_to(cr, x, 340);
+    cairo_line_to(cr, x, 462);
+  }
+  SetRgb(cr, Hex(0x1A1A1A));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (double x = 111; x < 546; x += 12) {
+    cairo_move_to(cr, x, 340);
+    cairo_line_to(cr, x, 462);
+  }
+  cairo_set_source_rgba(cr, 0.7, 0.7, 0.7, 0.4);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // Smoke curling up.
+  for (int k = 0; k < 5; ++k) {
+    cairo_move_to(cr, 200 + k * 60, 330);
+    cairo_curve_to(cr, 180 + k * 60, 290, 230 + k * 60, 270, 205 + k * 60, 230);
+    cairo_set_source_rgba(cr, 0.7, 0.7, 0.75, 0.08);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+  }
+  Weather(cr, 0, 326, 640, 154, cover, 9103, 0.5);
+  // Back to the truck, at 42,388 (70 x 42).
+  SignBoard(cr, 42, 388, 70, 42, "To the\nTruck", -1, Hex(0x6A4A2A), 470);
+  cv.Grain(0.03, 9110 + cover, 0.05);
+}
+
+void SeasonOver(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  PaintScene(cr, 0, 0, 640, 480, Scene::kBigWater, 2, 9200, 0.55);
+  // Late sun low over the ice.
+  cairo_pattern_t* g = cairo_pattern_create_radial(470, 255, 5, 470, 255, 300);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.55, 0.7);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.6, 0.4, 0);
+  cairo_rectangle(cr, 0, 0, 640, 480);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  DistantFlock(cr, 200, 120, 260, 14, 9, Hex(0x2A2A30), 9201);
+  Reeds(cr, 0, 640, 480, 110, 120, 2, 9202, true);
+  RoundRect(cr, 120, 40, 400, 90, 10);
+  cairo_set_source_rgba(cr, 0.05, 0.07, 0.1, 0.6);
+  cairo_fill(cr);
+  Text(cr, "The Season is Over", Font{"URW Bookman", 34, true, false}, 320, 48, Align::kCenter,
+       {Hex(0xF4E8C8), pal::kInk, 3, 2});
+  Text(cr, "The birds have gone south.  See you next fall.", Font{"URW Bookman", 14, true, true},
+       320, 96, Align::kCenter, {Hex(0xE0E8F0), pal::kInk, 2, 0});
+  SignBoard(cr, 20, 166, 63, 41, "To the\nTruck", -1, Hex(0x6A4A2A), 240);
+  SignBoard(cr, 432, 168, 198, 39, "Start a New Season", 1, Hex(0x4E7438), 250);
+  cv.Grain(0.03, 9210);
+}
+
+void StudioLogo(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_rectangle(cr, 0, 0, 640, 480);
+  cairo_pattern_t* g = cairo_pattern_create_radial(320, 220, 20, 320, 240, 420);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.16, 0.18);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.01, 0.02, 0.03);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Emblem: a heron in a ring over still water.
+  const double cx = 320, cy = 190, r = 92;
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_clip(cr);
+  PaintScene(cr, cx - r, cy - r, 2 * r, 2 * r, Scene::kBigWater, 0, 9300, 0.6);
+  cairo_rectangle(cr, cx - r, cy - r, 2 * r, 2 * r);
+  cairo_set_source_rgba(cr, 0.9, 0.5, 0.2, 0.25);
+  cairo_fill(cr);
+  // Heron silhouette.
+  cairo_move_to(cr, cx - 4, cy + 50);
+  cairo_line_to(cr, cx - 2, cy + 10);
+  cairo_move_to(cr, cx + 6, cy + 50);
+  cairo_line_to(cr, cx + 4, cy + 10);
+  SetRgb(cr, Hex(0x101418));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx + 2, cy + 2);
+  cairo_rotate(cr, -0.25);
+  cairo_scale(cr, 1.7, 0.75);
+  cairo_arc(cr, 0, 0, 18, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx + 24, cy - 6);
+  cairo_curve_to(cr, cx + 44, cy - 30, cx + 14, cy - 40, cx + 28, cy - 62);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx + 30, cy - 64, 6, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx + 34, cy - 66);
+  cairo_line_to(cr, cx + 62, cy - 60);
+  cairo_line_to(cr, cx + 34, cy - 61);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Reeds(cr, cx - r, cx + r, cy + r, 80, 30, 0, 9301, true);
+  cairo_restore(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  SetRgb(cr, Hex(0xC8A860));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r + 7, 0, 2 * M_PI);
+  SetRgb(cr, Hex(0x6A5420));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  Text(cr, "BRACKWATER", Font{"URW Bookman", 46, true, false}, 320, 300, Align::kCenter,
+       {Hex(0xE8D8A8), Hex(0x0A0C0C), 3, 3});
+  Text(cr, "S  O  F  T  W  A  R  E", Font{"DejaVu Sans", 16, true, false}, 320, 356, Align::kCenter,
+       {Hex(0x9AB8B8), pal::kInk, 0, 0});
+  Text(cr, "presents", Font{"URW Bookman", 16, false, true}, 320, 410, Align::kCenter,
+       {Hex(0x8A9A9A), pal::kInk, 0, 0});
+  cv.Grain(0.02, 9310, 0.0);
+}
+
+void TitleLogo(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  PaintScene(cr, 0, 0, 640, 480, Scene::kPothole, 0, 9400, 0.62);
+  // Dawn: warm light from the upper left.
+  cairo_pattern_t* g = cairo_pattern_create_radial(120, 260, 10, 120, 260, 520);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.45, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.2, 0.3, 0.1);
+  cairo_rectangle(cr, 0, 0, 640, 480);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  DistantFlock(cr, 330, 70, 220, 11, 14, Hex(0x1E1A18), 9401);
+  Reeds(cr, 0, 640, 482, 170, 160, 0, 9402, true);
+  Text(cr, "Reedwing", Font{"URW Bookman", 92, true, true}, 320, 150, Align::kCenter,
+       {Hex(0xF6E6B8), Hex(0x2A1608), 5, 5});
+  Text(cr, "Duck & Goose Hunting", Font{"URW Bookman", 24, true, false}, 320, 268, Align::kCenter,
+       {Hex(0xF0E2C0), Hex(0x2A1608), 3, 2});
+  cv.Grain(0.03, 9410);
+}
+
+}  // namespace
+
+void AddOutcomePictures(std::vector<PictureJob>& jobs) {
+  for (int c = 0; c < 3; ++c) {
+    jobs.push_back(
+        {"art/if9" + std::to_string(c) + ".bmp", 640, 480, [c](Canvas& cv) { Citation(cv, c); }});
+    jobs.push_back(
+        {"art/ifbbq" + std::to_string(c) + ".bmp", 640, 480, [c](Canvas& cv) { Barbecue(cv, c); }});
+  }
+  jobs.push_back({"art/ifno.bmp", 640, 480, SeasonOver});
+}
+
+void AddLogoPictures(std::vector<PictureJob>& jobs) {
+  jobs.push_back({"art/logo1.bmp", 640, 480, StudioLogo});
+  jobs.push_back({"art/logo2.bmp", 640, 480, TitleLogo});
+}
+
+}  // namespace screens
