@@ -14,7 +14,7 @@ void AppendNumber(std::string& out, double v) {
     return;
   }
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.6g", v);
+  std::snprintf(buf, sizeof buf, "%.10g", v);
   out += buf;
 }
 }  // namespace
