@@ -42,7 +42,7 @@ struct Glyph {
 struct SizeMetrics {
   int ascent = 0;
   int height = 0;
-  int spaceAdvance = 0;
+  int averageAdvance = 0;
 };
 
 class FontLibrary {
@@ -90,7 +90,7 @@ class FontLibrary {
       int descent = int((-face->size->metrics.descender + 63) >> 6);
       m.height = m.ascent + descent;
     }
-    m.spaceAdvance = GlyphOf(bold, size26, ' ').advance;
+    m.averageAdvance = GlyphOf(bold, size26, 'x').advance;
     return metrics_.emplace(key, m).first->second;
   }
 
@@ -170,10 +170,10 @@ int Size26(double pointSize) {
   return std::clamp(s, 64, 200 * 64);
 }
 
-// Tabs stop every eight blanks from the start of the line.
+// Tabs stop every eight average characters from the start of the line.
 int Advance(FontLibrary& lib, bool bold, int size26, unsigned char c, int pen) {
   if (c == '\t') {
-    int stop = std::max(1, lib.Metrics(bold, size26).spaceAdvance * 8);
+    int stop = std::max(1, lib.Metrics(bold, size26).averageAdvance * 8);
     return (pen / stop + 1) * stop - pen;
   }
   return lib.GlyphOf(bold, size26, c).advance;

@@ -409,13 +409,19 @@ void Window::UpdateHover(double now, bool moved) {
   if (moved && tipFor_ == nullptr) hoverSince_ = now;
 }
 
+void Window::ReleaseCapture() {
+  capture_ = nullptr;
+  captureButtons_ = 0;
+  scrollHeld_ = nullptr;
+  heldPart_ = BarPart::None;
+}
+
 void Window::MouseMove(const InputEvent& ev, double now) {
   mouseX_ = ev.x;
   mouseY_ = ev.y;
-  if (capture_ && !Interactive(*capture_)) {
-    capture_ = nullptr;
-    captureButtons_ = 0;
-  }
+  // A move with none of the captured buttons held means their release went
+  // elsewhere (a message box's own loop took it): the capture is over.
+  if (capture_ && (!Interactive(*capture_) || (ev.button & captureButtons_) == 0)) ReleaseCapture();
   UpdateHover(now, true);
   Control* target = capture_ ? capture_ : HitTest(ev.x, ev.y);
   if (!target) return;
@@ -430,10 +436,8 @@ void Window::MouseDown(const InputEvent& ev, double now) {
   mouseX_ = ev.x;
   mouseY_ = ev.y;
   tipSuppressed_ = true;
-  if (capture_ && !Interactive(*capture_)) {
-    capture_ = nullptr;
-    captureButtons_ = 0;
-  }
+  // A button cannot go down twice: its release was lost, and so is the capture.
+  if (capture_ && (!Interactive(*capture_) || (captureButtons_ & ev.button) != 0)) ReleaseCapture();
   Control* target = capture_ ? capture_ : HitTest(ev.x, ev.y);
   if (!target) return;
   const bool first = capture_ == nullptr;
@@ -480,10 +484,7 @@ void Window::MouseDown(const InputEvent& ev, double now) {
 void Window::MouseUp(const InputEvent& ev) {
   mouseX_ = ev.x;
   mouseY_ = ev.y;
-  if (capture_ && !Interactive(*capture_)) {
-    capture_ = nullptr;
-    captureButtons_ = 0;
-  }
+  if (capture_ && !Interactive(*capture_)) ReleaseCapture();
   Control* target = capture_ ? capture_ : HitTest(ev.x, ev.y);
   const bool leftClick =
       capture_ != nullptr && ev.button == kButtonLeft && (captureButtons_ & kButtonLeft) != 0;

@@ -66,6 +66,7 @@ class Window {
   static BarPart PartAt(const BarGeom& g, int x, int y);
   void BarStep(Control& c, BarPart part);
   void BarDrag(Control& c, int x, int y);
+  void ReleaseCapture();
   void MouseDown(const InputEvent& ev, double now);
   void MouseUp(const InputEvent& ev);
   void MouseMove(const InputEvent& ev, double now);

@@ -157,6 +157,26 @@ TEST(WindowCapture, AControlHiddenWhileHeldLosesTheCapture) {
   EXPECT_EQ(f.Seen(), (Names{"lblHuntingScreen(0) down", "picPlay move", "picPlay up"}));
 }
 
+TEST(WindowCapture, AReleaseTakenByAMessageBoxEndsTheCapture) {
+  // The hotspot's command shows a message box; its own loop takes the
+  // button's release. The next move (no button held) or the next press
+  // belongs to whatever lies under the pointer.
+  {
+    WindowFixture f;
+    f.Down(50, 390);
+    f.Move(300, 100, 0);
+    f.Down(300, 100);
+    EXPECT_EQ(f.Seen(), (Names{"lblHuntingScreen(0) down", "picPlay move", "picPlay down"}));
+  }
+  {
+    WindowFixture f;
+    f.Down(50, 390);
+    f.Down(300, 100);
+    f.Up(300, 100);
+    EXPECT_EQ(f.Seen(), (Names{"lblHuntingScreen(0) down", "picPlay down", "picPlay up"}));
+  }
+}
+
 // ---- check boxes -----------------------------------------------------------------
 
 TEST(WindowCheckBox, ALeftClickTogglesThenClickThenMouseUpSeeTheNewValue) {
