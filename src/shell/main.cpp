@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else {
+    // A first start of an installed game points the settings at its bundled
+    // media, as a setup program would; an existing media root stays.
+    std::error_code ec;
+    const std::filesystem::path media = std::filesystem::path(options.gameDir) / "media";
+    if (std::filesystem::is_directory(media, ec)) rw::SetupBundledMedia(options, media.string());
     std::string error;
     backend = rw::SdlBackend::Create(error);
     if (!backend) {
