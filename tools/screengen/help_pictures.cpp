@@ -78,7 +78,7 @@ void Illustrate(cairo_t* cr, int page) {
     }
     case 2: {
       cairo_rectangle(cr, kIx, kIy, kIw, kIh);
-      FillTextured(cr, Hex(0x5A7E52), 0.1, 6, 6, 8020, Hex(0x3A5634));
+      FillTextured(cr, Hex(0x5A7E52), 0.07, 2, 2, 8020);
       for (int t = 1; t <= 3; ++t)
         DrawShotgun(cr, t, kIx + 120, kIy + 22 + (t - 1) * 42, 290, 1.25);
       const char* names[3] = {"Over & Under", "Pump Action", "Automatic"};

@@ -384,8 +384,8 @@ void DuckGuide(Canvas& cv) {
     }
     Text(cr, kNames[sp], Font{"URW Bookman", 11.5, true, false}, x0 + 4, y0 + 12, Align::kLeft, ink,
          100);
-    GuideBird(cr, sp, 0, x0 + 108, y0, 40);
-    GuideBird(cr, sp, 40, x0 + 160, y0, 40);
+    GuideBird(cr, sp, 0, x0 + 102, y0 - 5, 48);
+    GuideBird(cr, sp, 40, x0 + 156, y0 - 5, 48);
   }
   if (true) {
     Text(cr, "Geese and black ducks: both\nsexes look alike.",

@@ -212,7 +212,6 @@ void HuntingPanel(Canvas& cv, bool withDecoysAndCalls) {
     for (int k = 0; k < 4; ++k)
       Plate(cr, 388, 382 + 19 * k + 0.5, 113, 18, PlateKind::kBrass, names[k],
             Font{"URW Bookman", 12, true, false}, 3);
-    DrawDuckCall(cr, 350, 380, 30, Hex(0x8A5A2A));
     cairo_save(cr);
     cairo_translate(cr, 366, 420);
     cairo_rotate(cr, M_PI / 2);

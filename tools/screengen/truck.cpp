@@ -130,6 +130,24 @@ void Home(Canvas& cv, int cover) {
   Poly(cr, {{100, 168}, {26, 182}, {28, 190}, {104, 176}});
   cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_fill(cr);
+  // Roof seen from a little above, and the dark trim the windows sit in.
+  Poly(cr, {{392, 84}, {150, 98}, {164, 89}, {402, 76}});
+  SetRgb(cr, Shade(kBody, 1.55));
+  cairo_fill(cr);
+  Poly(cr, {{152, 96}, {106, 164}, {106, 171}, {390, 171}, {390, 86}});
+  SetRgb(cr, Hex(0x101612));
+  cairo_fill(cr);
+  // Grille and headlight at the front.
+  RoundRect(cr, 14, 190, 16, 56, 3);
+  SetRgb(cr, Hex(0x141614));
+  cairo_fill(cr);
+  for (int k = 0; k < 6; ++k) {
+    cairo_rectangle(cr, 15, 194 + k * 9, 14, 2);
+    SetRgb(cr, kChrome);
+    cairo_fill(cr);
+  }
+  RoundRect(cr, 26, 188, 12, 18, 3);
+  FillVGrad(cr, 188, Hex(0xFFF8E0), 206, Hex(0xB8B098));
   // Side glass: windshield edge, front door, rear door, quarter.
   Poly(cr, {{150, 100}, {112, 160}, {112, 166}, {188, 166}, {188, 102}});
   GlassFill(cr, 100, 166, cover);
@@ -174,8 +192,8 @@ void Home(Canvas& cv, int cover) {
   for (auto [wx, wy, wr] : {std::tuple{66.0, 298.0, 34.0}, std::tuple{334.0, 314.0, 36.0}}) {
     cairo_save(cr);
     cairo_translate(cr, wx, wy);
-    cairo_scale(cr, 0.85, 1);
-    cairo_arc(cr, 0, 0, wr + 5, M_PI, 2 * M_PI);
+    cairo_scale(cr, 0.9, 1);
+    cairo_arc(cr, 0, 0, wr + 9, M_PI, 2 * M_PI);
     cairo_restore(cr);
     SetRgb(cr, Hex(0x0C100C));
     cairo_fill(cr);
@@ -212,9 +230,9 @@ void Home(Canvas& cv, int cover) {
   cairo_pattern_destroy(g);
   // Rear seat back in the bay, and the gun case lying open on the floor.
   Poly(cr, {{412, 106}, {608, 103}, {606, 150}, {414, 152}});
-  FillTextured(cr, Hex(0x5A4A3A), 0.2, 3, 3, 11, Hex(0x2E2418));
+  FillTextured(cr, Hex(0x5A4A3A), 0.08, 2, 2, 11);
   RoundRect(cr, 404, 150, 214, 112, 4);
-  FillTextured(cr, Hex(0x4E6E48), 0.2, 4, 4, 12, Hex(0x2E4428));
+  FillTextured(cr, Hex(0x4E6E48), 0.07, 2, 2, 12);
   RoundRect(cr, 404, 150, 214, 112, 4);
   SetRgb(cr, Hex(0x3A2410));
   cairo_set_line_width(cr, 4);
@@ -306,7 +324,7 @@ void Cab(Canvas& cv, int cover) {
   cairo_set_source_rgba(cr, 0.3, 0.4, 0.45, 0.2);
   cairo_fill(cr);
   Poly(cr, {{438, 126}, {640, 118}, {640, 330}, {438, 300}});
-  FillTextured(cr, Hex(0x6A5A46), 0.18, 5, 5, 4, Hex(0x3A3026));
+  FillTextured(cr, Hex(0x6A5A46), 0.08, 3, 3, 4);
   Poly(cr, {{438, 126}, {640, 118}, {640, 128}, {438, 134}});
   SetRgb(cr, Hex(0x2A241E));
   cairo_fill(cr);
@@ -332,7 +350,7 @@ void Cab(Canvas& cv, int cover) {
   cairo_line_to(cr, 438, 262);
   cairo_line_to(cr, 0, 270);
   cairo_close_path(cr);
-  FillTextured(cr, Hex(0x5A4C3C), 0.15, 8, 3, 5, Hex(0x2E261E));
+  FillTextured(cr, Hex(0x5A4C3C), 0.08, 8, 3, 5);
   cairo_move_to(cr, 0, 196);
   cairo_curve_to(cr, 140, 176, 320, 178, 438, 190);
   cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.35);
@@ -427,7 +445,7 @@ void Cab(Canvas& cv, int cover) {
   cairo_line_to(cr, 640, 480);
   cairo_line_to(cr, 0, 480);
   cairo_close_path(cr);
-  FillTextured(cr, Hex(0x7A5A3A), 0.22, 3, 3, 6, Hex(0x4A3420));
+  FillTextured(cr, Hex(0x7A5A3A), 0.08, 2, 2, 6);
   // Pleats.
   for (int k = 0; k < 9; ++k) {
     const double px = 20 + k * 72;
@@ -518,23 +536,23 @@ void Tailgate(Canvas& cv, int cover) {
   FillTextured(cr, Hex(0x3A322A), 0.15, 4, 4, 3);
   // Back of the rear seat.
   Poly(cr, {{40, 30}, {600, 30}, {600, 120}, {40, 120}});
-  FillTextured(cr, Hex(0x6A5238), 0.2, 3, 3, 4, Hex(0x3A2C1E));
+  FillTextured(cr, Hex(0x6A5238), 0.08, 2, 2, 4);
   // Carpet floor.
   Poly(cr, {{40, 250}, {600, 250}, {640, 420}, {0, 420}});
-  FillTextured(cr, Hex(0x4A443C), 0.2, 2, 2, 5, Hex(0x2A2620));
+  FillTextured(cr, Hex(0x4A443C), 0.12, 1.5, 1.5, 5);
 
   // The gun case: lid propped up behind, base with green felt in front.
   RoundRect(cr, 10, 36, 620, 96, 8);
   FillTextured(cr, Hex(0x3A2614), 0.2, 30, 4, 6, Hex(0x20140A));
   RoundRect(cr, 22, 46, 596, 78, 5);
-  FillTextured(cr, Hex(0x486A42), 0.15, 3, 3, 7, Hex(0x2A4024));
+  FillTextured(cr, Hex(0x486A42), 0.07, 2, 2, 7);
   Text(cr, "Choose Your Shotgun", Font{"URW Bookman", 30, true, false}, 320, 62, Align::kCenter,
        {Hex(0xE8D8A8), Hex(0x14200E), 3, 2});
   DropShadow(cr, 10, 134, 620, 118, 8, 5, 0.6);
   RoundRect(cr, 10, 134, 620, 118, 8);
   FillTextured(cr, Hex(0x3A2614), 0.2, 30, 4, 8, Hex(0x20140A));
   RoundRect(cr, 18, 140, 604, 100, 5);
-  FillTextured(cr, Hex(0x5A7E52), 0.15, 3, 3, 9, Hex(0x3A5634));
+  FillTextured(cr, Hex(0x5A7E52), 0.07, 2, 2, 9);
   // Brass corners and latches.
   for (double lx : {120.0, 500.0}) {
     RoundRect(cr, lx, 240, 22, 14, 2);
