@@ -1,0 +1,272 @@
+// The virtual disc: its positions, what a play range plays, and the music
+// procedures' command sequences on one drive, the other, or none.
+#include "platform/mci.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "audio_fixture.h"
+
+namespace rw::test {
+namespace {
+
+// A disc of three audio tracks of known lengths: 10 s, 5.5 s and 7 s.
+class DiscTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    MciReset();
+    Write("disc/music/track02.wav", WaveBytes(10.0));
+    Write("disc/music/track03.wav", WaveBytes(5.5));
+    Write("disc/music/track04.wav", WaveBytes(7.0));
+    disc = dir_ + "/disc/music";
+    MciSetDrive(0, disc);
+    MciSetDrive(1, std::nullopt);
+  }
+  void TearDown() override {
+    MciReset();
+    MciUseSettings();
+    AudioTest::TearDown();
+  }
+
+  std::string Send(const std::string& command, int expected = 0) {
+    std::string text = "stale";
+    EXPECT_EQ(MciSendString(command, text), expected) << command;
+    return text;
+  }
+
+  std::vector<std::string> Commands() { return Events("mci", "command"); }
+  std::vector<std::string> Results() { return Events("mci", "result"); }
+
+  std::string disc;
+};
+
+TEST_F(DiscTest, TrackPositionsAlongTheDisc) {
+  Send("Open cdaudio");
+  EXPECT_EQ(Send("status cdaudio number of tracks"), "4");
+  // Track 1 (data, 8 s) at 2 s; every audio track after a 2-second gap;
+  // 5.5 s rounds up to 5 s 38 frames.
+  const std::pair<const char*, const char*> cases[] = {
+      {"status cdaudio position track 1", "00:02:00"},
+      {"status cdaudio position track 2", "00:12:00"},
+      {"status cdaudio position track 3", "00:24:00"},
+      {"status cdaudio position track 4", "00:31:38"},
+      {"status cdaudio position track 5", "00:38:38"},  // the end of the disc
+      {"status cdaudio length track 3", "00:05:38"},
+      {"status cdaudio length", "00:38:38"},
+      {"STATUS CDAUDIO POSITION TRACK 2", "00:12:00"},
+  };
+  for (const auto& [command, answer] : cases) EXPECT_EQ(Send(command), answer) << command;
+  EXPECT_EQ(Send("status cdaudio position track 6", kMciErrOutOfRange), "");
+  EXPECT_EQ(Send("status cdaudio position track 0", kMciErrOutOfRange), "");
+  EXPECT_EQ(Send("status cdaudio position track x", kMciErrOutOfRange), "");
+  Send("set cdaudio time format milliseconds");
+  EXPECT_EQ(Send("status cdaudio position track 3"), "24000");
+}
+
+TEST_F(DiscTest, PlayPlaysExactlyTheRangeAsked) {
+  Send("Open cdaudio");
+  struct {
+    const char* command;
+    const char* call;
+  } cases[] = {
+      // One track up to the next one's start: the gap after it is silence.
+      {"Play cdaudio from 00:24:00 to 00:31:38", "music track03.wav 0.00 5.51"},
+      {"play cdaudio from 00:14:30 to 00:16:00", "music track02.wav 2.40 4.00"},
+      // Across a track boundary, from the right offsets, with the gap.
+      {"Play cdaudio from 00:20:00 to 00:26:00",
+       "ranges track02.wav 8.00 10.00 gap 0.00 2.00 track03.wav 0.00 2.00"},
+      // From the data track: silence until the first audio track.
+      {"Play cdaudio from 00:02:00 to 00:13:00", "ranges gap 0.00 10.00 track02.wav 0.00 1.00"},
+  };
+  for (const auto& c : cases) {
+    host.calls.clear();
+    Send(c.command);
+    ASSERT_FALSE(host.calls.empty()) << c.command;
+    EXPECT_EQ(host.calls.back(), c.call) << c.command;
+  }
+}
+
+TEST_F(DiscTest, BadRangesAndUnknownDevicesFail) {
+  Send("Play cdaudio from 00:12:00 to 00:13:00", kMciErrInvalidDeviceName);  // not open
+  Send("Open cdaudio");
+  Send("Play cdaudio from 00:12:00 to 00:40:00", kMciErrOutOfRange);  // past the end
+  Send("Play cdaudio from 00:13:00 to 00:12:00", kMciErrOutOfRange);
+  Send("Play cdaudio from 00:12:00 to ", kMciErrMissingParameter);
+  Send("Play cdaudio from 0a:12:00 to 00:13:00", kMciErrOutOfRange);
+  Send("Seek cdaudio to ", kMciErrMissingParameter);
+  Send("Open cdaudio2", kMciErrInvalidDeviceName);
+  Send("Eject cdaudio", kMciErrUnrecognizedCommand);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(DiscTest, ModeAndPositionFollowTheClock) {
+  Send("Open cdaudio");
+  EXPECT_EQ(Send("status cdaudio mode"), "stopped");
+  Send("Play cdaudio from 00:12:00 to 00:22:00");
+  host.now += 4.0;
+  EXPECT_EQ(Send("status cdaudio mode"), "playing");
+  EXPECT_EQ(Send("status cdaudio position"), "00:16:00");
+  host.now += 7.0;
+  EXPECT_EQ(Send("status cdaudio mode"), "stopped");
+  EXPECT_EQ(Send("status cdaudio position"), "00:22:00");
+}
+
+TEST_F(DiscTest, PlayCDAudioOnTheFirstDrive) {
+  FrmMain w;
+  PlayCDAudio(w, 3);
+  EXPECT_EQ(Commands(), (std::vector<std::string>{
+                            "Open cdaudio", "status cdaudio number of tracks",
+                            "status cdaudio position track 3", "status cdaudio position track 4",
+                            "Seek cdaudio to 00:31:38", "Play cdaudio from 00:24:00 to 00:31:38"}));
+  for (const std::string& r : Results()) EXPECT_EQ(r, "0");
+  EXPECT_EQ(w.CdPlayFrom, "00:24:00");
+  EXPECT_EQ(w.CdPlayTo, "00:31:38");
+  EXPECT_EQ(w.MciReturnBuffer.size(), 256u);
+  EXPECT_FLOAT_EQ(w.MusicEndTime, static_cast<float>(host.now + 900));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track03.wav 0.00 5.51"}));
+}
+
+TEST_F(DiscTest, TheLastTrackPlaysToTheEndOfTheDisc) {
+  FrmMain w;
+  PlayCDAudio(w, 4);
+  EXPECT_EQ(w.CdPlayTo, "00:38:38");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track04.wav 0.00 7.00"}));
+}
+
+TEST_F(DiscTest, ATrackOffTheDiscFailsSilently) {
+  FrmMain w;
+  PlayCDAudio(w, 5);
+  std::vector<std::string> results = Results();
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_EQ(results[4], std::to_string(kMciErrMissingParameter));  // Seek to nothing
+  EXPECT_NE(results[5], "0");                                      // Play
+  EXPECT_TRUE(host.calls.empty());
+}
+
+struct FallBack {
+  const char* name;
+  bool firstDriveExists;  // present but empty, or not there at all
+};
+
+class FallBackTest : public DiscTest, public ::testing::WithParamInterface<FallBack> {};
+
+TEST_P(FallBackTest, TheSecondDriveTakesOver) {
+  MciSetDrive(
+      0, GetParam().firstDriveExists ? std::optional<std::string>(dir_ + "/empty") : std::nullopt);
+  MciSetDrive(1, disc);
+  FrmMain w;
+  PlayCDAudio(w, 2);
+  EXPECT_EQ(Commands(),
+            (std::vector<std::string>{
+                "Open cdaudio", "status cdaudio number of tracks", "Stop cdaudio", "Close cdaudio",
+                "Open cdaudio1", "status cdaudio1 number of tracks",
+                "status cdaudio1 position track 2", "status cdaudio1 position track 3",
+                "Seek cdaudio1 to 00:24:00", "Play cdaudio1 from 00:12:00 to 00:24:00"}));
+  EXPECT_NE(Results()[1], "0");
+  EXPECT_EQ(Results().back(), "0");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track02.wav 0.00 10.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstDrive, FallBackTest,
+                         ::testing::Values(FallBack{"Empty", true}, FallBack{"Missing", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiscTest, NoDriveAtAllIsSilent) {
+  MciSetDrive(0, std::nullopt);
+  FrmMain w;
+  PlayCDAudio(w, 2);
+  EXPECT_EQ(Commands().size(), 10u);
+  for (const std::string& r : Results()) EXPECT_NE(r, "0");
+  EXPECT_EQ(w.CdPlayFrom, "");
+  EXPECT_TRUE(host.calls.empty());
+  StopCDAudio(w);
+}
+
+struct StopCase {
+  const char* name;
+  int playingDrive;  // -1 nothing open
+  std::vector<std::string> commands;
+  bool musicStopped;
+};
+
+class StopTest : public DiscTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopTest, StopsWhatPlaysAndClosesIt) {
+  const StopCase& c = GetParam();
+  FrmMain w;
+  if (c.playingDrive >= 0) {
+    if (c.playingDrive == 1) {
+      MciSetDrive(0, std::nullopt);
+      MciSetDrive(1, disc);
+    }
+    PlayCDAudio(w, 2);
+  }
+  size_t before = Commands().size();
+  host.calls.clear();
+  StopCDAudio(w);
+  std::vector<std::string> all = Commands();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+            c.commands);
+  EXPECT_EQ(!host.calls.empty() && host.calls[0] == "stopmusic", c.musicStopped);
+  // Closed: a second stop finds nothing open.
+  before = Commands().size();
+  StopCDAudio(w);
+  EXPECT_EQ(Commands().size() - before, 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, StopTest,
+    ::testing::Values(
+        StopCase{"NothingOpen", -1, {"Stop cdaudio", "Stop cdaudio1"}, false},
+        StopCase{"FirstDrive", 0, {"Stop cdaudio", "Close cdaudio"}, true},
+        StopCase{"SecondDrive", 1, {"Stop cdaudio", "Stop cdaudio1", "Close cdaudio1"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiscTest, AnOutingRestartsItsTrackEveryFifteenMinutes) {
+  FrmMain w;
+  w.Season.Weather = 1;  // rain: track 3
+  PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
+  const double start = host.now;
+  // 31 minutes of frames, each checking the restart rule.
+  while (host.now < start + 31 * 60) {
+    RestartMusicIfDue(w);
+    host.now += kTick;
+  }
+  std::vector<double> playTimes;
+  std::vector<std::string> plays;
+  for (const std::string& l : LogLines())
+    if (Field(l, "event") == "mci" && Field(l, "command").rfind("Play ", 0) == 0) {
+      plays.push_back(Field(l, "command"));
+      playTimes.push_back(std::stod(Field(l, "t")));
+    }
+  ASSERT_EQ(plays.size(), 3u);
+  for (const std::string& p : plays) EXPECT_EQ(p, "Play cdaudio from 00:24:00 to 00:31:38");
+  EXPECT_NEAR(playTimes[1] - playTimes[0], 900, 2 * kTick);
+  EXPECT_NEAR(playTimes[2] - playTimes[1], 900, 2 * kTick);
+}
+
+TEST_F(DiscTest, TheDrivesComeFromTheSettings) {
+  MciUseSettings();
+  Write("media/Music/track02.wav", WaveBytes(3.0));
+  Write("second/music/track02.wav", WaveBytes(3.0));
+  Write("second/music/track03.wav", WaveBytes(3.0));
+  Write("config/rwg.ini",
+        "[Settings]\r\nCDROMPath=E:\\\r\n[Drives]\r\nCDAudio1=" + dir_ + "/second\r\n");
+  SetDrive('E', dir_ + "/media");
+  Send("Open cdaudio");
+  EXPECT_EQ(Send("status cdaudio number of tracks"), "2");
+  Send("Open cdaudio1");
+  EXPECT_EQ(Send("status cdaudio1 number of tracks"), "3");
+  ClearDrives();
+}
+
+TEST_F(DiscTest, WithoutSettingsThereIsNoSecondDrive) {
+  MciUseSettings();
+  Send("Open cdaudio1", kMciErrInvalidDeviceName);
+  // CDROMPath's default "0" names no drive either.
+  Send("Open cdaudio", kMciErrInvalidDeviceName);
+}
+
+}  // namespace
+}  // namespace rw::test
