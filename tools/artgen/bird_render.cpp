@@ -989,7 +989,10 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
     left.bend = right.bend = wingFrame == 0 ? -14 : (wingFrame == 2 ? -16 : 4);
     // Seen head-on or from behind the bird is its wingspan wide: pull it in
     // a little so the tips stay inside the cell.
-    if (pose == 2 || pose == 6) k *= 0.95;
+    if (pose == 2 || pose == 6)
+      k *= l.goose ? 0.98 : 1.05;
+    else
+      k *= 1.14;
     if (wingFrame == 0) cy += size * 0.06;
     if (wingFrame == 2) cy -= size * 0.04;
   } else if (pose <= 9) {

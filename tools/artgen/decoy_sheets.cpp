@@ -176,6 +176,66 @@ void DrawLabel(Image& sheet, int x, int w, const char* words, bool marker) {
   sheet.Paste(c.Flatten(0), x, 0);
 }
 
+// Reed clumps, bushes and the blind's brush seen from above, painted only
+// well inside their own ground so that nothing overhangs the open water.
+void DrawCover(Image& sheet, int location, int cover, const Palette& p) {
+  Image view(kDecoyViewW, kDecoyViewH);
+  for (int y = 0; y < kDecoyViewH; ++y)
+    for (int x = 0; x < kDecoyViewW; ++x) view.at(x, y) = sheet.at(x, kDecoyBackY + y);
+  cairo_surface_t* surf = ImageSurface(view);
+  cairo_t* cr = cairo_create(surf);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Rng rng(uint64_t(location * 10 + cover));
+  auto inside = [&](double x, double y, Ground g, double r) {
+    for (int k = 0; k < 8; ++k) {
+      int xx = int(x + r * std::cos(k * kPi / 4)), yy = int(y + r * std::sin(k * kPi / 4));
+      if (xx < 0 || yy < 0 || xx >= kDecoyViewW || yy >= kDecoyViewH) continue;
+      if (GroundAt(location, xx, yy) != g) return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < 5000; ++i) {
+    double x = rng.Range(0, kDecoyViewW), y = rng.Range(0, kDecoyViewH);
+    Ground g = GroundAt(location, int(x), int(y));
+    if (g == Ground::kReeds && inside(x, y, g, 9)) {
+      // A clump: stems leaning out from its root, a cattail head or two.
+      int stems = 5 + int(rng.Uniform() * 4);
+      for (int k = 0; k < stems; ++k) {
+        double a = rng.Range(0, 2 * kPi), len = rng.Range(4, 8);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len * std::cos(a), y + len * std::sin(a));
+        SetColour(cr, MixColour(p.reeds, cover == 2 ? 0xE8ECF0 : 0xD8C070, rng.Range(0, 0.6)));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      }
+      if (rng.Uniform() < 0.5) {
+        cairo_arc(cr, x + rng.Range(-2, 2), y + rng.Range(-2, 2), 1.8, 0, 2 * kPi);
+        SetColour(cr, cover == 2 ? 0xF4F6F8 : 0x4A2E18);
+        cairo_fill(cr);
+      }
+    } else if (g == Ground::kHedge && inside(x, y, g, 8) && i % 3 == 0) {
+      cairo_arc(cr, x, y, rng.Range(5, 8), 0, 2 * kPi);
+      SetColour(cr, MixColour(p.hedge, cover == 2 ? 0xDCE2E8 : 0x8A7A3A, rng.Range(0, 0.5)));
+      cairo_fill_preserve(cr);
+      SetColour(cr, 0x141A0C, 0.5);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    } else if (g == Ground::kBlind && inside(x, y, g, 5) && i % 2 == 0) {
+      double a = rng.Range(0, 2 * kPi);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + 6 * std::cos(a), y + 6 * std::sin(a));
+      SetColour(cr, MixColour(0xB89A5A, 0x5A4020, rng.Uniform()));
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_destroy(cr);
+  Image done = FromSurface(surf);
+  cairo_surface_destroy(surf);
+  for (int y = 0; y < kDecoyViewH; ++y)
+    for (int x = 0; x < kDecoyViewW; ++x) sheet.at(x, kDecoyBackY + y) = done.at(x, y);
+}
+
 }  // namespace
 
 Image DecoySheet(int location, int cover) {
@@ -198,6 +258,7 @@ Image DecoySheet(int location, int cover) {
       // Never pure white in the picture's map outside the open ground.
       sheet.at(x, kPlacementY + y) = open ? 0xFFFFFF : 0x404040;
     }
+  DrawCover(sheet, location, cover, p);
   return sheet;
 }
 

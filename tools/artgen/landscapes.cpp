@@ -91,7 +91,10 @@ Scene MakeScene(int location, int blind, bool arcade) {
   for (int x = 0; x < W; ++x) {
     double big = Fbm1(x / 260.0f + float(gapPhase), s.seed + 1, 3);
     double crowns = Fbm1(x / 22.0f, s.seed + 2, 3);
-    double h = (18 + 70 * Smoothstep(0.3, 0.75, big)) * treeScale + 10 * crowns;
+    // Single crowns: a round bump every few pixels, taller trees here and there.
+    double crown = std::fabs(std::sin(x / (5.0 + 3.0 * Fbm1(x / 50.0f, s.seed + 4, 2))));
+    double h = (18 + 70 * Smoothstep(0.3, 0.75, big)) * treeScale + 10 * crowns +
+               (4 + 5 * treeScale) * std::sqrt(crown);
     s.treeTop[x] = s.horizon - h;
   }
   // Shore line of the water or the near edge of the far ground.
@@ -141,11 +144,18 @@ void PaintFarShore(Image& img, const Scene& sc, const Look& l) {
     // The tree line, darker and textured, lit from the upper left.
     int top = int(sc.treeTop[x]);
     for (int y = std::max(0, top); y < int(sc.horizon) + 4; ++y) {
-      float n = Fbm(x / 9.0f, y / 7.0f, sc.seed + 21, 3);
+      float n = Fbm(x / 7.0f, y / 6.0f, sc.seed + 21, 4);
       double depth = (y - top) / std::max(1.0, sc.horizon - top);
-      uint32_t c = MixColour(l.treesLit, l.trees, 0.3 + 0.7 * depth);
-      c = ScaleColour(c, 0.75 + 0.5 * n);
-      if (l.snow && n > 0.62f) c = MixColour(c, 0xE4E8EE, 0.7);
+      // Autumn: olive crowns with patches of gold and rust.
+      float hue = Fbm(x / 60.0f, y / 40.0f, sc.seed + 22, 2);
+      uint32_t lit = l.treesLit;
+      if (!l.snow && hue > 0.58f)
+        lit = MixColour(lit, l.cloudCover > 0.8 ? 0x7A5A2A : 0xB08A3A,
+                        std::min(1.0, (hue - 0.58) * 4));
+      if (!l.snow && hue < 0.36f) lit = MixColour(lit, 0x8A4A2A, std::min(1.0, (0.36 - hue) * 4));
+      uint32_t c = MixColour(lit, l.trees, 0.25 + 0.75 * std::pow(depth, 0.7));
+      c = ScaleColour(c, 0.72 + 0.56 * n);
+      if (l.snow && depth < 0.25 && n > 0.55f) c = MixColour(c, 0xE4E8EE, 0.55);
       // Haze: the trees sit far off.
       c = MixColour(c, l.skyHorizon, 0.28);
       img.at(x, y) = c;
@@ -157,9 +167,12 @@ void PaintFarShore(Image& img, const Scene& sc, const Look& l) {
 void PaintBank(Image& img, const Scene& sc, const Look& l) {
   for (int x = 0; x < W; ++x)
     for (int y = int(sc.horizon); y < int(sc.shore[x]) + 1 && y < H; ++y) {
-      float n = Fbm(x / 14.0f, y / 4.0f, sc.seed + 30, 3);
-      uint32_t c = MixColour(l.bank, l.reedDark, n * 0.6);
-      if (l.snow) c = MixColour(0xD8DEE6, 0xF4F6F8, n);
+      // Marsh grass in vertical streaks, darker at its foot.
+      float n = Fbm(x / 2.5f, y / 10.0f, sc.seed + 30, 3);
+      double foot = (y - sc.horizon) / std::max(1.0, sc.shore[x] - sc.horizon);
+      uint32_t c = MixColour(l.reed, l.reedDark, 0.25 + 0.6 * n);
+      c = MixColour(c, l.bank, 0.5 * foot);
+      if (l.snow) c = MixColour(0xC8D0DA, 0xF4F6F8, n * (1 - 0.4 * foot));
       img.at(x, y) = c;
     }
 }
@@ -184,13 +197,15 @@ void PaintWater(Image& img, const Scene& sc, const Look& l) {
       float streak = Fbm(x / 260.0f, y / 1.6f, sc.seed + 41, 3);
       if (streak > 0.6f) c = MixColour(c, l.skyHorizon, (streak - 0.6f) * 1.6f);
       if (streak < 0.32f) c = ScaleColour(c, 0.9);
-      if (l.snow && y < s + 6 + 8 * Fbm1(x / 40.0f, sc.seed + 42, 2)) c = 0xE6EAEE;  // shore ice
+      if (l.snow && y < s + 2 + 5 * Fbm1(x / 40.0f, sc.seed + 42, 2))
+        c = MixColour(0xDCE2E8, 0xB8C4CE, rip);  // shore ice
       img.at(x, y) = c;
     }
   }
 }
 
 void PaintField(Image& img, const Scene& sc, const Look& l) {
+  const Image src = img;  // the sky, for the puddles' reflections
   for (int y = int(sc.horizon); y < H; ++y) {
     double depth = (y - sc.horizon) / (H - sc.horizon);
     double dy = y - sc.horizon + 6;
@@ -201,16 +216,23 @@ void PaintField(Image& img, const Scene& sc, const Look& l) {
       float n = Fbm(x / (10.0f + 30.0f * float(depth)), y / 6.0f, sc.seed + 50, 4);
       uint32_t c = MixColour(l.groundFar, l.ground, depth);
       c = ScaleColour(c, 0.82 + 0.34 * n);
-      double rowDark = Smoothstep(0.0, 0.25, row) * (1 - Smoothstep(0.35, 0.6, row));
+      // The rows blur into one tone far off, where they are finer than a pixel.
+      double rowDark = Smoothstep(0.0, 0.25, row) * (1 - Smoothstep(0.35, 0.6, row)) *
+                       Smoothstep(0.04, 0.35, depth);
       c = MixColour(c, l.groundRow, rowDark * 0.55);
       // Stubble flecks, larger towards the blind.
       float fleck = Hash2(int(x / (1 + 3 * depth)), int(y / (1 + 2 * depth)), sc.seed + 51);
-      if (fleck > 0.9f) c = l.snow ? 0x7A6E52 : ScaleColour(0xE0C880, 0.9 + 0.2 * n);
+      if (fleck > 0.95f)
+        c = MixColour(c, l.snow ? 0x7A6E52 : ScaleColour(0xE0C880, 0.9 + 0.2 * n),
+                      0.35 + 0.5 * depth);
       if (!l.snow && !sc.water && l.cloudCover > 0.8) {
         // Wet: puddles in the furrows with the grey sky in them.
-        float p = Fbm(x / 160.0f, y / (6.0f + 40.0f * float(depth)), sc.seed + 52, 3);
-        if (p > 0.64f && rowDark > 0.3)
-          c = MixColour(l.skyHorizon, l.water, 0.35 + 0.4 * (p - 0.64f));
+        float p = Fbm(x / 220.0f, y / (3.0f + 30.0f * float(depth)), sc.seed + 52, 4);
+        if (p > 0.66f) {
+          uint32_t sky = src.at(x, std::clamp(int(2 * sc.horizon - y), 0, H - 1));
+          c = MixColour(MixColour(sky, l.water, 0.45), ScaleColour(l.groundRow, 0.8),
+                        p < 0.675f ? 0.6 : 0.0);
+        }
       }
       if (l.snow) c = MixColour(c, 0xB8C2D0, 0.18 * (1 - n));            // blue-grey shadows
       c = MixColour(c, l.skyHorizon, 0.35 * (1 - depth) * (1 - depth));  // distance haze
@@ -287,6 +309,14 @@ void DrawVegetation(Image& img, const Scene& sc, const Look& l) {
     // Marsh points in the flyway and the levee grass before the blind.
     for (auto [px, reach] : sc.points) {
       double y = sc.horizon + 24 + reach * 0.4;
+      // The point's mud and grass under its reeds.
+      cairo_save(cr);
+      cairo_translate(cr, px, y + 2);
+      cairo_scale(cr, reach * 3.3, 5 + reach * 0.05);
+      cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+      cairo_restore(cr);
+      SetColour(cr, l.snow ? 0xE0E6EC : l.bank);
+      cairo_fill(cr);
       for (int i = 0; i < 90; ++i) {
         double x = px + rng.Range(-reach * 3, reach * 3);
         ReedClump(cr, rng, x, y + rng.Range(-4, 8), 3, 14 + reach * 0.15, 2, l, true);
