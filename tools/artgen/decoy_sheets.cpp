@@ -220,7 +220,7 @@ void DrawCover(Image& sheet, int location, int cover, const Palette& p) {
       SetColour(cr, 0x141A0C, 0.5);
       cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
-    } else if (g == Ground::kBlind && inside(x, y, g, 5) && i % 2 == 0) {
+    } else if (g == Ground::kBlind && inside(x, y, g, 7.5) && i % 2 == 0) {
       double a = rng.Range(0, 2 * kPi);
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + 6 * std::cos(a), y + 6 * std::sin(a));
