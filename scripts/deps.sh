@@ -11,6 +11,7 @@ PACKAGES=(
   espeak-ng
   fonts-dejavu-core
   fonts-dejavu-extra
+  fonts-urw-base35
   g++
   googletest
   libbenchmark-dev

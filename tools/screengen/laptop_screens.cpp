@@ -106,7 +106,7 @@ void Options(Canvas& cv) {
        "Y flips the vertical aim while hunting.",
        Font{"DejaVu Sans", 10.5, false, false}, 314, 290, Align::kCenter, ink);
   // Side art: a duck call and the shotgun's swing.
-  DrawDuckCall(cr, 340, 222, 150, Hex(0x8A5A2A));
+  DrawDuckCall(cr, 380, 226, 96, Hex(0x8A5A2A));
   BackButton(cr, "Back");
   CloseLaptopKey(cr, 142, 428, 61, 33);
   cv.Grain(0.025, 960, 0.06);

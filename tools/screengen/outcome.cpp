@@ -142,14 +142,14 @@ void Barbecue(Canvas& cv, int cover) {
        {Hex(0xF0C878), Hex(0x1A0C04), 3, 2});
   // Camp ground.
   cairo_rectangle(cr, 0, 326, 640, 154);
-  FillTextured(cr, Mix(c.ground, Hex(0x201810), 0.55), 0.2, 20, 4, 9102,
-               Mix(c.groundDark, Hex(0x100C08), 0.6));
+  FillTextured(cr, Mix(c.ground, Hex(0x201810), 0.78), 0.2, 20, 4, 9102,
+               Mix(c.groundDark, Hex(0x100C08), 0.8));
   // The grill from y 330: a long grate over glowing coals.
-  DropShadow(cr, 96, 332, 460, 140, 8, 6, 0.7);
-  RoundRect(cr, 96, 332, 460, 140, 8);
+  DropShadow(cr, 118, 332, 450, 140, 8, 6, 0.7);
+  RoundRect(cr, 118, 332, 450, 140, 8);
   FillVGrad(cr, 332, Hex(0x2A2A2A), 472, Hex(0x0A0A0A));
-  RoundRect(cr, 106, 340, 440, 122, 4);
-  g = cairo_pattern_create_radial(326, 420, 10, 326, 420, 240);
+  RoundRect(cr, 128, 340, 430, 122, 4);
+  g = cairo_pattern_create_radial(343, 420, 10, 343, 420, 240);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.45, 0.1);
   cairo_pattern_add_color_stop_rgb(g, 0.6, 0.5, 0.12, 0.03);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.15, 0.04, 0.02);
@@ -157,20 +157,20 @@ void Barbecue(Canvas& cv, int cover) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   for (int k = 0; k < 140; ++k) {
-    const double x = 112 + Hash01(k, 1, 93) * 428, y = 346 + Hash01(k, 2, 93) * 110;
+    const double x = 134 + Hash01(k, 1, 93) * 418, y = 346 + Hash01(k, 2, 93) * 110;
     cairo_arc(cr, x, y, 3 + Hash01(k, 3, 93) * 5, 0, 2 * M_PI);
     const double t = Hash01(k, 4, 93);
     cairo_set_source_rgba(cr, 0.2 + t * 0.8, 0.05 + t * 0.4, 0.02, 0.6);
     cairo_fill(cr);
   }
-  for (double x = 110; x < 546; x += 12) {
+  for (double x = 132; x < 558; x += 12) {
     cairo_move_to(cr, x, 340);
     cairo_line_to(cr, x, 462);
   }
   SetRgb(cr, Hex(0x1A1A1A));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  for (double x = 111; x < 546; x += 12) {
+  for (double x = 133; x < 558; x += 12) {
     cairo_move_to(cr, x, 340);
     cairo_line_to(cr, x, 462);
   }
@@ -181,8 +181,8 @@ void Barbecue(Canvas& cv, int cover) {
   for (int k = 0; k < 5; ++k) {
     cairo_move_to(cr, 200 + k * 60, 330);
     cairo_curve_to(cr, 180 + k * 60, 290, 230 + k * 60, 270, 205 + k * 60, 230);
-    cairo_set_source_rgba(cr, 0.7, 0.7, 0.75, 0.08);
-    cairo_set_line_width(cr, 16);
+    cairo_set_source_rgba(cr, 0.7, 0.7, 0.75, 0.04);
+    cairo_set_line_width(cr, 26);
     cairo_stroke(cr);
   }
   Weather(cr, 0, 326, 640, 154, cover, 9103, 0.5);
