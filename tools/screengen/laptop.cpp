@@ -10,13 +10,18 @@ void LaptopFrame(cairo_t* cr, const std::string& title, uint32_t seed) {
   // The truck's seat under the laptop.
   cairo_rectangle(cr, 0, 0, 640, 480);
   FillTextured(cr, Hex(0x6E5034), 0.10, 6, 6, seed, Hex(0x4A3420));
-  for (int k = 0; k < 10; ++k) {
-    const double px = -20 + k * 76;
-    cairo_move_to(cr, px, 0);
-    cairo_curve_to(cr, px - 6, 160, px - 12, 320, px - 18, 480);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+  // Rolled pleats of the upholstery, each lit from the left.
+  for (int k = 0; k < 11; ++k) {
+    const double px = -20 + k * 64;
+    cairo_pattern_t* pg = cairo_pattern_create_linear(px, 0, px + 64, 0);
+    cairo_pattern_add_color_stop_rgba(pg, 0, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(pg, 0.3, 1, 0.9, 0.75, 0.14);
+    cairo_pattern_add_color_stop_rgba(pg, 0.7, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(pg, 1, 0, 0, 0, 0.3);
+    cairo_rectangle(cr, px, 0, 64, 480);
+    cairo_set_source(cr, pg);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pg);
   }
   // Base (keyboard) first, then the lid standing behind it.
   cairo_move_to(cr, 70, 402);

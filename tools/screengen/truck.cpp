@@ -446,20 +446,27 @@ void Cab(Canvas& cv, int cover) {
   cairo_line_to(cr, 0, 480);
   cairo_close_path(cr);
   FillTextured(cr, Hex(0x7A5A3A), 0.08, 2, 2, 6);
-  // Pleats.
-  for (int k = 0; k < 9; ++k) {
-    const double px = 20 + k * 72;
+  // Rolled pleats, each lit from the left.
+  for (int k = 0; k < 11; ++k) {
+    const double px = -20 + k * 64;
+    cairo_pattern_t* pg = cairo_pattern_create_linear(px, 0, px + 64, 0);
+    cairo_pattern_add_color_stop_rgba(pg, 0, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(pg, 0.3, 1, 0.9, 0.75, 0.14);
+    cairo_pattern_add_color_stop_rgba(pg, 0.7, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(pg, 1, 0, 0, 0, 0.3);
     cairo_move_to(cr, px, 262);
-    cairo_curve_to(cr, px - 10, 340, px - 20, 420, px - 30, 480);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_move_to(cr, px + 3, 262);
-    cairo_curve_to(cr, px - 7, 340, px - 17, 420, px - 27, 480);
-    cairo_set_source_rgba(cr, 1, 0.9, 0.7, 0.12);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    cairo_line_to(cr, px + 64, 258);
+    cairo_line_to(cr, px + 64, 480);
+    cairo_line_to(cr, px, 480);
+    cairo_close_path(cr);
+    cairo_set_source(cr, pg);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pg);
   }
+  // The seat's front edge in shadow.
+  cairo_rectangle(cr, 0, 262, 640, 10);
+  cairo_set_source_rgba(cr, 1, 0.9, 0.7, 0.12);
+  cairo_fill(cr);
 
   // The laptop, open on the seat: lid 420..575 x 262..318, base 410..585 x 318..351.
   DropShadow(cr, 410, 300, 175, 51, 4, 5, 0.6);
