@@ -72,6 +72,14 @@ TEST(WindowHitTest, ControlsOfAHiddenSurfaceTakeNothing) {
   EXPECT_EQ(f.log[0].who, "lblMainScreen(1)");
 }
 
+TEST(WindowHitTest, AParkedHotspotOutsideItsSurfaceCannotBeClicked) {
+  WindowFixture f;
+  f.ShowMenu();  // every lblMainScreen sits parked at -10, -10, 1 x 1
+  f.Click(-10, -10);
+  f.Click(0, 0);
+  EXPECT_EQ(f.Seen(), (Names{"picMain down", "picMain up"}));
+}
+
 TEST(WindowHitTest, ChildrenLieAboveTheirSurfaceWhateverTheWindowOrder) {
   // The surface added after its label still lies beneath it.
   Window w;
