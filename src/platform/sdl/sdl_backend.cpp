@@ -14,16 +14,17 @@
 #include <cstring>
 
 #include "platform/image/image_io.h"
-#include "platform/media_info.h"
 #include "platform/msgbox_draw.h"
 #include "platform/paths.h"
+#include "platform/sdl/sdl_audio.h"
 
 extern char** environ;
 
 namespace rw {
 
-// The sound device lives here once the audio side is in.
-struct SdlBackend::Audio {};
+struct SdlBackend::Audio {
+  SdlAudio device;
+};
 
 namespace {
 
@@ -247,7 +248,9 @@ bool SdlBackend::Init(std::string& error) {
     std::atexit(ReleaseAtExit);
     InstallSignalHandlers();
   }
+  // Without a sound device the game plays on in silence.
   audio_ = std::make_unique<Audio>();
+  audio_->device.Open();
   return true;
 }
 
@@ -588,6 +591,10 @@ SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
                 dst_.x;
       if (sy == prevSy && prev) {
         std::memcpy(d, prev, static_cast<size_t>(dst_.w) * 4);
+      } else if (dst_.w == 2 * kPictureW) {
+        // The common full-screen case: every pixel twice.
+        const Pixel* s = shown_.Row(sy);
+        for (int x = 0; x < kPictureW; ++x) d[2 * x] = d[2 * x + 1] = s[x] | opaque;
       } else {
         const Pixel* s = shown_.Row(sy);
         for (int x = 0; x < dst_.w; ++x) d[x] = s[scaleX_[x]] | opaque;
@@ -851,20 +858,28 @@ bool SdlBackend::SavePng(const std::string& hostPath, const Surface& picture) {
 // ---- sound -----------------------------------------------------------------
 
 bool SdlBackend::StartWave(const std::string& hostPath, double& length) {
-  return false;
+  return audio_ && audio_->device.StartWave(hostPath, length);
 }
 bool SdlBackend::WavePlaying() {
-  return false;
+  return audio_ && audio_->device.WavePlaying();
 }
-void SdlBackend::StopWave() {}
-void SdlBackend::PlayDefaultSound() {}
+void SdlBackend::StopWave() {
+  if (audio_) audio_->device.StopWave();
+}
+void SdlBackend::PlayDefaultSound() {
+  if (audio_) audio_->device.PlayDefaultSound();
+}
 bool SdlBackend::StartMusic(const std::string& hostPath, double from, double to) {
-  return false;
+  return audio_ && audio_->device.StartMusic(hostPath, from, to);
 }
-void SdlBackend::StopMusic() {}
+bool SdlBackend::StartMusicRanges(const std::vector<MusicRange>& ranges) {
+  return audio_ && audio_->device.StartMusicRanges(ranges);
+}
+void SdlBackend::StopMusic() {
+  if (audio_) audio_->device.StopMusic();
+}
 double SdlBackend::MusicLength(const std::string& hostPath) {
-  double seconds = WaveFileLength(hostPath);
-  return seconds >= 0 ? seconds : OggFileLength(hostPath);
+  return audio_ ? audio_->device.MusicLength(hostPath) : -1;
 }
 
 }  // namespace rw

@@ -52,6 +52,7 @@ class SdlBackend : public Backend {
   void StopWave() override;
   void PlayDefaultSound() override;
   bool StartMusic(const std::string& hostPath, double from, double to) override;
+  bool StartMusicRanges(const std::vector<MusicRange>& ranges) override;
   void StopMusic() override;
   double MusicLength(const std::string& hostPath) override;
 
