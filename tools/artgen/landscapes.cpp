@@ -107,8 +107,16 @@ Scene MakeScene(int location, int blind, bool arcade) {
   }
   if (location == 1) {
     // Marsh points reaching out into the flyway from the sides.
-    int n = 2 + blind % 2;
-    for (int i = 0; i < n; ++i) s.points.push_back({rng.Range(100, 2300), rng.Range(40, 110)});
+    // Blind 1 looks along the levee; 2 at one big point; 3 down a channel
+    // between two near points; 4 over flooded timber.
+    if (blind == 2) {
+      s.points.push_back({rng.Range(900, 1500), 150});
+    } else if (blind == 3) {
+      s.points.push_back({rng.Range(200, 500), 130});
+      s.points.push_back({rng.Range(1900, 2200), 130});
+    } else {
+      for (int i = 0; i < 3; ++i) s.points.push_back({rng.Range(100, 2300), rng.Range(40, 90)});
+    }
   }
   return s;
 }
@@ -282,11 +290,158 @@ void ReedClump(cairo_t* cr, Rng& rng, double cx, double base, double spread, dou
   }
 }
 
+// A broad deciduous tree: trunk and a crown of overlapping blobs, lit from
+// the upper left.
+void Tree(cairo_t* cr, Rng& rng, double x, double base, double height, const Look& l) {
+  SetColour(cr, 0x2A2018);
+  cairo_move_to(cr, x - height * 0.04, base);
+  cairo_line_to(cr, x - height * 0.02, base - height * 0.55);
+  cairo_line_to(cr, x + height * 0.02, base - height * 0.55);
+  cairo_line_to(cr, x + height * 0.05, base);
+  cairo_fill(cr);
+  for (int i = 0; i < 26; ++i) {
+    double a = rng.Range(0, 6.2832), r = rng.Range(0, 0.3) * height;
+    double cx = x + std::cos(a) * r * 1.2, cy = base - height * 0.68 + std::sin(a) * r * 0.8;
+    double rad = height * rng.Range(0.1, 0.18);
+    double lit =
+        std::clamp(0.5 - (cx - x) / height - (cy - (base - height * 0.7)) / height, 0.0, 1.0);
+    uint32_t c = MixColour(l.trees, l.treesLit, lit);
+    if (!l.snow && i % 5 == 0) c = MixColour(c, 0xA8782A, 0.5);
+    if (l.snow && lit > 0.6) c = MixColour(c, 0xE4E8EE, 0.5);
+    SetColour(cr, MixColour(c, l.skyHorizon, 0.2));
+    cairo_arc(cr, cx, cy, rad, 0, 6.2832);
+    cairo_fill(cr);
+  }
+}
+
+// Far things that the water mirrors: drawn before the water is painted.
+void DrawLandmarks(Image& img, const Scene& sc, const Look& l) {
+  cairo_surface_t* surf = ImageSurface(img);
+  cairo_t* cr = cairo_create(surf);
+  Rng rng(sc.seed * 17 + 3);
+  const double hz = sc.horizon;
+  if (sc.location == 2 && sc.blind == 3) {
+    // A lone oak standing out of the tree line.
+    Tree(cr, rng, rng.Range(500, 1900), hz + 4, 150, l);
+  } else if (sc.location == 2 && sc.blind == 4) {
+    // A farm far off: a red barn and a grain bin.
+    double x = rng.Range(400, 2000);
+    uint32_t barn = MixColour(l.snow ? 0x7A3A2A : 0x9A3A26, l.skyHorizon, 0.3);
+    SetColour(cr, barn);
+    cairo_move_to(cr, x, hz + 2);
+    cairo_line_to(cr, x, hz - 26);
+    cairo_line_to(cr, x + 22, hz - 42);
+    cairo_line_to(cr, x + 44, hz - 26);
+    cairo_line_to(cr, x + 44, hz + 2);
+    cairo_fill(cr);
+    SetColour(cr, l.snow ? 0xE8ECF0 : MixColour(0x5A5A5A, l.skyHorizon, 0.3));
+    cairo_move_to(cr, x - 3, hz - 25);
+    cairo_line_to(cr, x + 22, hz - 44);
+    cairo_line_to(cr, x + 47, hz - 25);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x + 56, hz - 34, 18, 36);
+    SetColour(cr, MixColour(0xA8ACB0, l.skyHorizon, 0.3));
+    cairo_fill(cr);
+    cairo_arc(cr, x + 65, hz - 34, 9, 3.1416, 6.2832);
+    cairo_fill(cr);
+  } else if (sc.location == 4 && sc.blind == 3) {
+    // A wooded island out on the open water.
+    double x = rng.Range(600, 1800);
+    for (int i = 0; i < 7; ++i)
+      Tree(cr, rng, x + rng.Range(-120, 120), hz + 3, rng.Range(40, 70), l);
+  } else if (sc.location == 4 && sc.blind == 2) {
+    // A long far point reaching along the horizon.
+    double x0 = rng.Range(200, 900);
+    for (double x = x0; x < x0 + 900; x += 18)
+      Tree(cr, rng, x, hz + 2, 24 + 24 * std::sin((x - x0) / 900 * 3.1416), l);
+  } else if (sc.location == 3 && sc.blind == 3) {
+    // A tight pothole: big trees close behind the far shore.
+    for (int i = 0; i < 9; ++i) Tree(cr, rng, rng.Range(0, W), hz + 6, rng.Range(110, 170), l);
+  }
+  cairo_destroy(cr);
+  img = FromSurface(surf);
+  cairo_surface_destroy(surf);
+}
+
+// Dead timber standing in the water, with its reflection.
+void Snag(cairo_t* cr, Rng& rng, double x, double base, double height, const Look& l) {
+  for (int pass = 0; pass < 2; ++pass) {
+    double dir = pass == 0 ? -1 : 1;  // the tree, then its mirror image
+    cairo_save(cr);
+    if (pass == 1) {
+      cairo_translate(cr, 0, 2 * base);
+      cairo_scale(cr, 1, -1);
+    }
+    Rng r2 = rng;
+    double w = height * 0.05;
+    cairo_move_to(cr, x - w, base);
+    cairo_line_to(cr, x - w * 0.3, base - height);
+    cairo_line_to(cr, x + w * 0.3, base - height);
+    cairo_line_to(cr, x + w, base);
+    SetColour(cr, l.snow ? 0x6A645C : 0x8A8478, pass == 0 ? 1.0 : 0.3);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int b = 0; b < 4; ++b) {
+      double y = base - height * r2.Range(0.45, 0.9), side = r2.Uniform() < 0.5 ? -1 : 1;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + side * height * r2.Range(0.12, 0.25), y - height * r2.Range(0.08, 0.2));
+      cairo_set_line_width(cr, std::max(1.0, w * 0.6));
+      cairo_stroke(cr);
+    }
+    (void)dir;
+    cairo_restore(cr);
+  }
+  rng.Next();
+}
+
 void DrawVegetation(Image& img, const Scene& sc, const Look& l) {
   cairo_surface_t* surf = ImageSurface(img);
   cairo_t* cr = cairo_create(surf);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   Rng rng(sc.seed * 31 + 7);
+  if (sc.blind == 4 && (sc.location == 1 || sc.location == 3)) {
+    // Flooded timber: dead trees standing in the water.
+    for (int i = 0; i < 9; ++i) {
+      double x = rng.Range(150, W - 150);
+      double near = rng.Uniform();
+      double base = sc.shore[int(x)] + 10 + near * 110;
+      Snag(cr, rng, x, base, 70 + near * 150, l);
+    }
+  }
+  if (sc.location == 3 && sc.blind == 2) {
+    // A reed island in the middle of the pond.
+    double x = rng.Range(800, 1600), y = sc.horizon + 60;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 160, 9);
+    cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+    cairo_restore(cr);
+    SetColour(cr, l.snow ? 0xE0E6EC : l.bank);
+    cairo_fill(cr);
+    for (int i = 0; i < 140; ++i)
+      ReedClump(cr, rng, x + rng.Range(-150, 150), y + rng.Range(-3, 6), 3, 30, 2, l, true);
+  }
+  if (sc.location == 2 && sc.blind == 2) {
+    // A fence line running across the field.
+    double y = sc.horizon + 34;
+    for (double x = -10; x < W + 10; x += 46) {
+      double post = y + 6 * std::sin(x / 300.0);
+      cairo_move_to(cr, x, post);
+      cairo_line_to(cr, x, post - 16);
+      SetColour(cr, 0x4A3A2A);
+      cairo_set_line_width(cr, 2.2);
+      cairo_stroke(cr);
+    }
+    for (double dy : {-13.0, -8.0}) {
+      cairo_move_to(cr, -10, y + dy);
+      for (double x = -10; x < W + 10; x += 46)
+        cairo_line_to(cr, x, y + dy + 6 * std::sin(x / 300.0));
+      SetColour(cr, 0x5A5048, 0.7);
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+    }
+  }
   if (sc.location == 3) {
     // Reeds and cattails all along the pond's far shore.
     for (int x = 0; x < W; x += 6) {
@@ -362,6 +517,7 @@ Image Landscape(int location, int blind, int cover) {
   Image img(W, H);
   PaintSky(img, sc, l);
   PaintFarShore(img, sc, l);
+  DrawLandmarks(img, sc, l);
   if (sc.water) {
     PaintBank(img, sc, l);
     PaintWater(img, sc, l);
