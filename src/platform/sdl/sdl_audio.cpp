@@ -34,6 +34,7 @@ bool SdlAudio::Open() {
 }
 
 void SdlAudio::Close() {
+  if (musicThread_.joinable()) musicThread_.join();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : cues_) Mix_FreeChunk(chunk);
@@ -129,9 +130,9 @@ void SdlAudio::PlayDefaultSound() {
 }
 
 bool SdlAudio::DecodeMusic(const std::string& hostPath) {
+  // The last file stays decoded: the outing's restart of its track is then
+  // only a copy.
   if (decoded_ && decodedPath_ == hostPath) return true;
-  // Everything that might still read the old decoded file is stopped by the
-  // caller first.
   if (decoded_) Mix_FreeChunk(decoded_);
   decoded_ = Mix_LoadWAV(hostPath.c_str());
   decodedPath_ = decoded_ ? hostPath : std::string();
@@ -145,39 +146,53 @@ bool SdlAudio::StartMusic(const std::string& hostPath, double from, double to) {
 bool SdlAudio::StartMusicRanges(const std::vector<MusicRange>& ranges) {
   StopMusic();
   Open();
-  if (!open_) {
-    for (const MusicRange& r : ranges)
-      if (!r.hostPath.empty() && MusicLength(r.hostPath) < 0) return false;
-    return !ranges.empty();
+  bool any = false;
+  for (const MusicRange& r : ranges) {
+    if (r.hostPath.empty()) continue;
+    if (MusicLength(r.hostPath) < 0) return false;
+    any = true;
   }
+  if (!any || !open_) return any;
+  if (musicThread_.joinable()) musicThread_.join();
+  uint64_t generation = 0;
+  {
+    std::lock_guard<std::mutex> lock(musicMutex_);
+    generation = musicGeneration_;
+  }
+  musicThread_ = std::thread(&SdlAudio::BuildAndPlay, this, ranges, generation);
+  return true;
+}
+
+void SdlAudio::BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation) {
   // One piece in device format: each range cut out of its decoded file,
   // silence for the gaps.
-  musicPcm_.clear();
-  bool any = false;
+  std::vector<uint8_t> pcm;
   for (const MusicRange& r : ranges) {
     if (r.to <= r.from) continue;
     if (r.hostPath.empty()) {
       size_t frames = static_cast<size_t>((r.to - r.from) * rate_);
-      musicPcm_.insert(musicPcm_.end(), frames * bytesPerFrame_, 0);
+      pcm.insert(pcm.end(), frames * bytesPerFrame_, 0);
       continue;
     }
-    if (!DecodeMusic(r.hostPath)) return false;
+    if (!DecodeMusic(r.hostPath)) return;
     const size_t total = decoded_->alen / bytesPerFrame_;
     size_t a = std::min(total, static_cast<size_t>(std::max(0.0, r.from) * rate_));
     size_t b = std::min(total, static_cast<size_t>(r.to * rate_));
-    if (b > a) {
-      musicPcm_.insert(musicPcm_.end(), decoded_->abuf + a * bytesPerFrame_,
-                       decoded_->abuf + b * bytesPerFrame_);
-      any = true;
-    }
+    if (b > a)
+      pcm.insert(pcm.end(), decoded_->abuf + a * bytesPerFrame_,
+                 decoded_->abuf + b * bytesPerFrame_);
   }
-  if (!any) return false;
+  if (pcm.empty()) return;
+  std::lock_guard<std::mutex> lock(musicMutex_);
+  if (generation != musicGeneration_) return;  // stopped or replaced meanwhile
+  musicPcm_ = std::move(pcm);
   music_ = Mix_QuickLoad_RAW(musicPcm_.data(), static_cast<Uint32>(musicPcm_.size()));
-  if (!music_) return false;
-  return Mix_PlayChannel(kMusicChannel, music_, 0) >= 0;
+  if (music_) Mix_PlayChannel(kMusicChannel, music_, 0);
 }
 
 void SdlAudio::StopMusic() {
+  std::lock_guard<std::mutex> lock(musicMutex_);
+  ++musicGeneration_;
   if (!open_) return;
   Mix_HaltChannel(kMusicChannel);
   if (music_) Mix_FreeChunk(music_);

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -49,6 +51,9 @@ class SdlAudio {
   Mix_Chunk* Chime();
   double ChunkSeconds(const Mix_Chunk* chunk) const;
   bool DecodeMusic(const std::string& hostPath);
+  // Runs on the music thread: cuts the ranges out of their files and starts
+  // the piece, unless a stop or another start came in meanwhile.
+  void BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation);
   double SecondsNow() const;
 
   bool open_ = false;
@@ -61,7 +66,13 @@ class SdlAudio {
   // Without a device: when the silent cue would have ended.
   double silentWaveEnd_ = 0;
 
-  // The decoded music file and the range now playing, in device format.
+  // Decoding a tune takes a good part of a second, so it happens on a
+  // thread of its own: the frame loop keeps its pace when the music starts.
+  std::thread musicThread_;
+  std::mutex musicMutex_;
+  uint64_t musicGeneration_ = 0;  // under musicMutex_
+  // The decoded music file (music thread only) and the piece now playing
+  // (under musicMutex_), in device format.
   std::string decodedPath_;
   Mix_Chunk* decoded_ = nullptr;
   std::vector<uint8_t> musicPcm_;
