@@ -1,0 +1,114 @@
+// Runs the real game headless from a script in a game folder of its own,
+// and gives the test its log, dumps and screenshots.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rw::e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A scratch game folder: the built media linked in, everything the game
+// writes (season.dat) kept apart, and a settings folder of its own.
+class GameRun {
+ public:
+  GameRun() {
+    static int counter = 0;
+    root_ = fs::temp_directory_path() /
+            ("reedwing-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root_);
+    fs::create_directories(game());
+    fs::create_directories(config());
+    for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "season.dat" || name == "reedwing") continue;
+      fs::create_symlink(entry.path(), game() / name);
+    }
+    // The bundled media, as the run script sets it up.
+    Settings("[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" + std::string(REEDWING_MEDIA_DIR) +
+             "\r\n");
+  }
+  ~GameRun() {
+    if (!std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root_);
+  }
+
+  fs::path root() const { return root_; }
+  fs::path game() const { return root_ / "game"; }
+  fs::path config() const { return root_ / "config"; }
+  fs::path file(const std::string& name) const { return root_ / name; }
+
+  // Writes rwg.ini for the run.
+  void Settings(const std::string& text) const {
+    std::ofstream(config() / "rwg.ini", std::ios::binary) << text;
+  }
+
+  // Runs a script; extra flags such as "--dpi 120". Returns the exit code.
+  int Run(const std::string& script, const std::string& flags = "") {
+    std::ofstream(file("script.txt")) << script;
+    const std::string cmd = std::string(REEDWING_PROGRAM) + " --headless --script '" +
+                            file("script.txt").string() + "' --game-dir '" + game().string() +
+                            "' --config-dir '" + config().string() + "' --log '" +
+                            file("log.jsonl").string() + "' --seed 1 " + flags + " > '" +
+                            file("stdout.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    log_ = ReadFile(file("log.jsonl"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& log() const { return log_; }
+  std::vector<std::string> LogLines(const std::string& event) const {
+    std::vector<std::string> lines;
+    std::istringstream in(log_);
+    std::string line;
+    const std::string tag = "\"event\":\"" + event + "\"";
+    while (std::getline(in, line))
+      if (line.find(tag) != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+  std::string Dump(const std::string& name) const { return ReadFile(file(name)); }
+
+ private:
+  fs::path root_;
+  std::string log_;
+};
+
+// The number after "key": in a JSON text (the first occurrence after from).
+inline double JsonNumber(const std::string& json, const std::string& key, size_t from = 0) {
+  const std::string tag = "\"" + key + "\":";
+  size_t at = json.find(tag, from);
+  if (at == std::string::npos) return -99999;
+  return std::strtod(json.c_str() + at + tag.size(), nullptr);
+}
+
+// The text value of "key" in a JSON text.
+inline std::string JsonText(const std::string& json, const std::string& key, size_t from = 0) {
+  const std::string tag = "\"" + key + "\":\"";
+  size_t at = json.find(tag, from);
+  if (at == std::string::npos) return "<absent>";
+  size_t start = at + tag.size(), end = start;
+  while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+  return json.substr(start, end - start);
+}
+
+// Where a control's own object starts in a dump.
+inline size_t ControlAt(const std::string& dump, const std::string& name) {
+  return dump.find("\"" + name + "\":{", dump.find("\"controls\""));
+}
+
+}  // namespace rw::e2e

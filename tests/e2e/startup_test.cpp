@@ -1,0 +1,166 @@
+// Whole start-ups of the game, headless: the order of start-up, the splash,
+// the season file, the large-fonts question and full-screen mode.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+
+#include "e2e/harness.h"
+
+namespace rw::e2e {
+namespace {
+
+// A season file of the game's own layout: the name, then 17 little-endian
+// 16-bit integers.
+void WriteSeason(const fs::path& path, int month, int day, int gun) {
+  std::string bytes = "Al                ";
+  int16_t v[17] = {};
+  v[4] = static_cast<int16_t>(month);
+  v[5] = static_cast<int16_t>(day);
+  v[9] = 10;  // gun sensitivity
+  v[10] = 1;  // invert y
+  v[11] = static_cast<int16_t>(gun);
+  for (int16_t x : v) {
+    bytes += static_cast<char>(x & 255);
+    bytes += static_cast<char>((x >> 8) & 255);
+  }
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(Startup, WithoutASeasonDemandsOneAndShowsTheNameEntry) {
+  GameRun run;
+  ASSERT_EQ(run.Run("wait 6\ndump state.json\n"), 0) << ReadFile(run.file("stdout.txt"));
+  const auto boxes = run.LogLines("msgbox");
+  ASSERT_EQ(boxes.size(), 1u) << run.log();
+  EXPECT_NE(boxes[0].find("Before playing you must first start a Hunting Season."),
+            std::string::npos);
+  EXPECT_NE(boxes[0].find("\"icon\":\"information\""), std::string::npos);
+  const std::string dump = run.Dump("state.json");
+  EXPECT_EQ(JsonNumber(dump, "ScreenState"), 13);
+  EXPECT_NE(dump.find("\"visible\":true", ControlAt(dump, "txtPlayerName")), std::string::npos);
+  // Nothing is written to disk until the player starts a season.
+  EXPECT_FALSE(fs::exists(run.game() / "season.dat"));
+  EXPECT_EQ(run.LogLines("end").size(), 1u);
+}
+
+TEST(Startup, LoadsTheSeasonAndMovesOnOneDay) {
+  GameRun run;
+  WriteSeason(run.game() / "SEASON.DAT", 1, 5, 2);  // November 5, pump action
+  ASSERT_EQ(run.Run("wait 6\ndump state.json\n"), 0);
+  const std::string dump = run.Dump("state.json");
+  EXPECT_EQ(JsonNumber(dump, "ScreenState"), 0);
+  EXPECT_EQ(JsonNumber(dump, "SeasonMonth"), 1);
+  EXPECT_EQ(JsonNumber(dump, "SeasonDay"), 6);
+  EXPECT_EQ(JsonNumber(dump, "GunType"), 2);
+  EXPECT_TRUE(run.LogLines("msgbox").empty()) << run.log();
+}
+
+TEST(Startup, SplashWaitsTwoAndAHalfThenTwoSeconds) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 10, 1);
+  ASSERT_EQ(run.Run("wait 6\ndump state.json\n", "--clock 23:59:58"), 0);
+  const auto sounds = run.LogLines("sound");
+  ASSERT_GE(sounds.size(), 2u) << run.log();
+  EXPECT_NE(sounds[0].find("ambduck1.wav"), std::string::npos);
+  EXPECT_NE(sounds[1].find("ambduck3.wav"), std::string::npos);
+  const double first = JsonNumber(sounds[0], "t"), second = JsonNumber(sounds[1], "t");
+  // Across midnight the waits still last exactly their time.
+  EXPECT_NEAR(second - first, 2.5, 0.02);
+  EXPECT_NEAR(first, 86398 + 1.0, 0.05);  // after the one-second first layout
+}
+
+TEST(Startup, LargeFontsAskTwiceAndYesTwiceGoesFullScreen) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 10, 1);
+  ASSERT_EQ(run.Run("answer yes\nanswer yes\nwait 6\ndump state.json\n", "--dpi 120"), 0);
+  const auto boxes = run.LogLines("msgbox");
+  ASSERT_EQ(boxes.size(), 2u) << run.log();
+  for (const auto& b : boxes) {
+    EXPECT_NE(b.find("'Small Font' video driver, or needs to be run"), std::string::npos);
+    EXPECT_NE(b.find("\"buttons\":\"yesno\""), std::string::npos);
+    EXPECT_NE(b.find("\"icon\":\"stop\""), std::string::npos);
+  }
+  const std::string dump = run.Dump("state.json");
+  EXPECT_EQ(JsonNumber(dump, "FullScreen"), 1);
+  EXPECT_EQ(JsonNumber(dump, "TwipsPerPixelX"), 12);
+  size_t displays = 0;
+  for (const auto& d : run.LogLines("display"))
+    if (d.find("\"width\":640") != std::string::npos) ++displays;
+  EXPECT_GE(displays, 2u);
+}
+
+TEST(Startup, LargeFontsAndNoEndsTheProgramBeforeAnyScreen) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 10, 1);
+  const std::string settings = ReadFile(run.config() / "rwg.ini");
+  ASSERT_EQ(run.Run("answer no\nwait 6\ndump state.json\n", "--dpi 120"), 0);
+  EXPECT_EQ(run.LogLines("msgbox").size(), 1u);
+  EXPECT_EQ(run.LogLines("end").size(), 1u);
+  // Neither the splash nor a screen: no sound was played, no dump taken.
+  EXPECT_TRUE(run.LogLines("sound").empty());
+  EXPECT_FALSE(fs::exists(run.file("state.json")));
+  EXPECT_EQ(ReadFile(run.config() / "rwg.ini"), settings);
+}
+
+TEST(Startup, FullScreenSettingSwitchesAtOnceAndClosingRestoresTheDesktop) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 10, 1);
+  run.Settings("[Settings]\r\nFullScreen=1\r\n");
+  ASSERT_EQ(run.Run("wait 6\ndump state.json\nquit\n"), 0);
+  const auto displays = run.LogLines("display");
+  ASSERT_GE(displays.size(), 2u) << run.log();
+  EXPECT_NE(displays.front().find("\"width\":640"), std::string::npos);
+  EXPECT_NE(displays.back().find("\"width\":1920"), std::string::npos);
+  EXPECT_TRUE(run.LogLines("msgbox").empty());
+}
+
+TEST(Startup, ADamagedSeasonFileIsTreatedAsNone) {
+  GameRun run;
+  std::ofstream(run.game() / "season.dat", std::ios::binary) << "short";
+  ASSERT_EQ(run.Run("wait 6\ndump state.json\n"), 0);
+  EXPECT_EQ(JsonNumber(run.Dump("state.json"), "ScreenState"), 13);
+  // The player's file is left as it was.
+  EXPECT_EQ(ReadFile(run.game() / "season.dat"), "short");
+}
+
+}  // namespace
+}  // namespace rw::e2e
+
+namespace rw::e2e {
+namespace {
+
+// From the truck to a blind: a gun from the tailgate, field hunting from
+// the booklet, then blind 1 of the field map, and the first flock comes.
+TEST(Journey, FromTheTruckIntoAFieldBlind) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 10, 0);
+  const std::string l2 = ReadFile(run.game() / "l2.txt");
+  const int blindX = std::atoi(l2.c_str()), blindY = std::atoi(l2.c_str() + l2.find(',') + 1);
+  std::ostringstream script;
+  script << "wait 6\n"
+         << "click L 500 180\nwait 2\n"  // the tailgate
+         << "click L 300 158\nwait 2\n"  // the over-and-under
+         << "click L 150 200\nwait 2\n"  // into the cab
+         << "click L 350 370\nwait 2\n"  // the destination booklet
+         << "click L 220 300\nwait 2\n"  // field hunting
+         << "click L 500 165\nwait 2\n"  // out of the cab
+         << "click L 560 440\nwait 2\n"  // start hunting: the blind map
+         << "dump map.json\n"
+         << "click L " << blindX + 19 << " " << blindY + 19 << "\nwait 8\n"
+         << "dump blind.json\nshot blind.png\n";
+  ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+  const std::string map = run.Dump("map.json");
+  EXPECT_EQ(JsonNumber(map, "ScreenState"), 4);
+  EXPECT_EQ(JsonNumber(map, "GunType"), 1);
+  EXPECT_EQ(JsonNumber(map, "LocationType"), 2);
+  const std::string blind = run.Dump("blind.json");
+  EXPECT_EQ(JsonNumber(blind, "ScreenState"), 10);
+  EXPECT_EQ(JsonNumber(blind, "Blind"), 1);
+  EXPECT_EQ(JsonNumber(blind, "InFrameLoop"), -1);
+  EXPECT_NE(blind.find("\"State\":1"), std::string::npos) << "no flock in the air";
+  // The outing's landscape came from the media drive.
+  EXPECT_NE(run.log().find("terrain\\\\l21"), std::string::npos) << run.log();
+}
+
+}  // namespace
+}  // namespace rw::e2e
