@@ -265,8 +265,18 @@ void DrawDog(cairo_t* cr, int pose) {
         cairo_close_path(cr);
       },
       coat);
-  // Front leg.
-  shape([&] { cairo_rectangle(cr, 34, 78, 11, 22); }, coat);
+  // The glossy coat catching the light along the back and shoulder.
+  cairo_move_to(cr, 50, 50);
+  cairo_curve_to(cr, 62, 48, 76, 60, 82, 84);
+  SetColour(cr, 0x5A6272, 0.55);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // The front leg's edge.
+  cairo_move_to(cr, 46, 80);
+  cairo_curve_to(cr, 47, 88, 46, 94, 46, 100);
+  SetColour(cr, 0x000000, 0.8);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
   // Head with the muzzle and the ear.
   double hx = 40 + headDx, hy = 36 + headDy;
   shape(
@@ -318,7 +328,7 @@ void DrawDog(cairo_t* cr, int pose) {
   cairo_restore(cr);
   if (pose == 5) {
     // A drake mallard carried in the mouth.
-    DrawBird(cr, 1, kDrake, 10, 0, hx - 46, hy - 12, 40);
+    DrawBird(cr, 1, kDrake, 10, 0, hx - 40, hy - 16, 52);
   }
 }
 
