@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/media_info.h"
+#include "platform/paths.h"
 
 namespace rw {
 
@@ -121,7 +122,9 @@ Mix_Chunk* SdlAudio::Chime() {
 
 void SdlAudio::PlayDefaultSound() {
   double length = 0;
-  if (!defaultPath_.empty() && StartWave(defaultPath_, length)) return;
+  // Unless told otherwise, the default sound is the game's own default.wav.
+  const std::string path = defaultPath_.empty() ? GamePath("\\audio\\default.wav") : defaultPath_;
+  if (!path.empty() && FileExists(path) && StartWave(path, length)) return;
   if (!open_) return;
   if (Mix_Chunk* chunk = Chime()) {
     Mix_HaltChannel(kWaveChannel);

@@ -19,8 +19,9 @@ namespace rw {
 
 class SdlAudio {
  public:
-  // defaultSoundPath: the wave the default sound plays; when it is missing
-  // a short chime made here plays instead.
+  // defaultSoundPath: the wave the default sound plays (empty: the game
+  // folder's audio\default.wav); when it is missing a short chime made
+  // here plays instead. Close (or destroy) before SDL_Quit.
   explicit SdlAudio(std::string defaultSoundPath = "");
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
