@@ -3,6 +3,8 @@
 #include "season/calendar.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <unistd.h>
 
 #include <filesystem>
@@ -151,10 +153,13 @@ TEST_F(CalendarTest, AnEmptyRecordBecomesOctoberFirstWithoutMovingTheMarker) {
 
 TEST_F(CalendarTest, WeatherKeepsToItsMonthOverManySeeds) {
   int snowyGround[4] = {}, rain[4] = {}, snow[4] = {};
+  // One window for every roll: making a window is far dearer than a roll.
+  auto window = std::make_unique<FrmMain>();
+  FrmMain& w = *window;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
     SetFixedSeed(seed);
     for (int month = 0; month < 4; ++month) {
-      FrmMain w;
+      w.Season = SeasonRecord{};
       w.Season.SeasonMonth = static_cast<Integer>(month);
       w.WeatherParticleMax = 17;
       w.FramePace = 0.5f;
