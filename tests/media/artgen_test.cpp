@@ -274,9 +274,9 @@ TEST(ArtgenTest, BarbecueSheetPicturesAreMasked) {
 }
 
 TEST(ArtgenTest, WaterCoversThePotholeAndBigWaterForeground) {
-  // Decoys, downed birds and the retriever all sit on the bottom rows; on
-  // pothole and big water every column there must be water, which shows
-  // the sky's blue more than the red of mud or reeds.
+  // Downed birds (from row 652), decoys and the retriever all sit on the
+  // bottom rows; on pothole and big water every column there must be water,
+  // which shows the sky's blue more than the red of mud or reeds.
   for (int loc : {3, 4})
     for (int b = 1; b <= 4; ++b) {
       std::string name = "l" + std::to_string(loc) + std::to_string(b) + "0.bmp";
@@ -285,7 +285,7 @@ TEST(ArtgenTest, WaterCoversThePotholeAndBigWaterForeground) {
       int blueCols = 0;
       for (int x = 0; x < 2400; x += 8) {
         int blue = 0;
-        for (int y = 690; y < 800; y += 4) {
+        for (int y = 656; y < 800; y += 4) {
           uint32_t p = l.at(x, y);
           if (int(p & 255) >= int(p >> 16)) ++blue;
         }

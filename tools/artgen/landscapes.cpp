@@ -82,6 +82,7 @@ Scene MakeScene(int location, int blind, bool arcade) {
   Rng rng(s.seed);
   s.horizon = 604 + rng.Range(0, 44);
   if (location == 4) s.horizon = 612 + rng.Range(0, 30);
+  if (location == 3) s.horizon = 600 + rng.Range(0, 28);
   s.vanishX = rng.Range(500, 1900);
   s.water = location != 2;
   s.treeTop.resize(W);
@@ -104,6 +105,8 @@ Scene MakeScene(int location, int blind, bool arcade) {
     double wob = 6 * (Fbm1(x / 120.0f, s.seed + 3, 3) - 0.5);
     double base = location == 3 ? 16 : (location == 4 ? 3 : 10);
     s.shore[x] = s.horizon + base + bendH * bump * (location == 4 ? 0.2 : 1.0) + wob;
+    // Downed birds lie from row 652 on: that must already be water.
+    s.shore[x] = std::min(s.shore[x], 648.0);
   }
   if (location == 1) {
     // Marsh points reaching out into the flyway from the sides.
