@@ -41,27 +41,39 @@ void ReleaseAtExit() {
   if (g_live) g_live->Release();
 }
 
-// However the program ends, the player gets the pointer and the desktop
-// back. A second signal, or a release that hangs, ends it plainly.
-void OnFatalSignal(int sig) {
+// A request to stop (Ctrl+C, the session ending) is noted here and acted on
+// by the main thread at its next call into the backend, where SDL may be
+// used safely.
+volatile sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int sig) {
+  g_stopSignal = sig;
+}
+
+// A crash: give the pointer back as far as possible, then die as the
+// signal would. A release that hangs is cut short.
+void OnCrashSignal(int sig) {
   static volatile sig_atomic_t busy = 0;
   if (!busy) {
     busy = 1;
     alarm(2);
-    ReleaseAtExit();
+    if (g_live) g_live->ReleasePointer();
   }
   signal(sig, SIG_DFL);
   raise(sig);
 }
 
 void InstallSignalHandlers() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
+  auto install = [](int sig, void (*handler)(int), int flags) {
     struct sigaction sa {};
-    sa.sa_handler = OnFatalSignal;
+    sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_flags = flags;
     sigaction(sig, &sa, nullptr);
-  }
+  };
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) install(sig, OnStopSignal, 0);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    install(sig, OnCrashSignal, SA_RESETHAND);
 }
 
 double SecondsSinceLocalMidnight() {
@@ -259,9 +271,7 @@ SdlBackend::~SdlBackend() {
   if (g_live == this) g_live = nullptr;
 }
 
-void SdlBackend::Release() {
-  if (released_) return;
-  released_ = true;
+void SdlBackend::ReleasePointer() {
   if (window_) {
     SDL_SetWindowMouseRect(window_, nullptr);
     SDL_SetWindowGrab(window_, SDL_FALSE);
@@ -269,6 +279,20 @@ void SdlBackend::Release() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
   SDL_SetCursor(SDL_GetDefaultCursor());
   SDL_ShowCursor(SDL_ENABLE);
+}
+
+void SdlBackend::StopOnSignal() {
+  int sig = g_stopSignal;
+  if (!sig) return;
+  Release();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void SdlBackend::Release() {
+  if (released_) return;
+  released_ = true;
+  ReleasePointer();
   audio_.reset();
   for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
   ownedCursors_.clear();
@@ -290,6 +314,7 @@ double SdlBackend::Now() {
 
 void SdlBackend::SleepUntil(double deadline) {
   for (;;) {
+    StopOnSignal();
     double now = Now();
     if (PresentDue(now)) {
       Flush();
@@ -443,6 +468,7 @@ bool SdlBackend::Translate(const SDL_Event& e) {
 }
 
 bool SdlBackend::PollEvent(InputEvent& ev) {
+  StopOnSignal();
   if (queue_.empty()) {
     FlushIfDue();
     if (!children_.empty()) ReapChildren();
@@ -456,6 +482,7 @@ bool SdlBackend::PollEvent(InputEvent& ev) {
 }
 
 void SdlBackend::WaitEvent(double deadline) {
+  StopOnSignal();
   if (!queue_.empty()) return;
   if (!children_.empty()) ReapChildren();
   double now = Now();
@@ -463,8 +490,18 @@ void SdlBackend::WaitEvent(double deadline) {
   double target = deadline;
   if (pending_) target = std::min(target, lastPresent_ + refreshInterval_);
   if (target <= now) return;
-  double ms = std::ceil((target - now) * 1000.0);
-  SDL_WaitEventTimeout(nullptr, ms > 1e6 || !std::isfinite(ms) ? 1000000 : static_cast<int>(ms));
+  // Waits in slices, so a stop signal (which SDL's wait sleeps through) is
+  // seen within a fifth of a second; the game itself only wakes for input
+  // or its deadline.
+  for (;;) {
+    double ms = std::ceil((target - now) * 1000.0);
+    int slice = ms > 200 || !std::isfinite(ms) ? 200 : static_cast<int>(ms);
+    if (SDL_WaitEventTimeout(nullptr, slice)) break;
+    StopOnSignal();
+    now = Now();
+    if (now >= target) break;
+  }
+  StopOnSignal();
   FlushIfDue();
 }
 
@@ -712,6 +749,7 @@ MsgAnswer SdlBackend::MessageBox(const std::string& text, MsgButtons buttons, Ms
       Present(work, true);
       redraw = false;
     }
+    StopOnSignal();
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, 250)) continue;
     int x = 0, y = 0;

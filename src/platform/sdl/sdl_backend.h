@@ -59,10 +59,15 @@ class SdlBackend : public Backend {
   // Gives the pointer back (unclipped, shown, the system arrow) and leaves
   // full screen; safe to call more than once.
   void Release();
+  // Only the pointer: unclipped, shown, the arrow. What a crash can still do.
+  void ReleasePointer();
 
  private:
   SdlBackend() = default;
   bool Init(std::string& error);
+  // Ends the program as a stop signal asks, once the desktop has its
+  // pointer back.
+  void StopOnSignal();
 
   // Where the picture lies in the window after a size or mode change.
   void Layout();
