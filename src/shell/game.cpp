@@ -1,5 +1,6 @@
 #include "shell/game.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/paths.h"
@@ -12,7 +13,8 @@ namespace rw {
 
 int RunGame(Backend& backend, const GameOptions& options) {
   SetBackend(&backend);
-  SetGameDir(options.gameDir);
+  // Absolute, since start-up makes the game folder the current directory.
+  SetGameDir(std::filesystem::absolute(options.gameDir).lexically_normal().string());
   if (!options.configDir.empty()) SetConfigDir(options.configDir);
   if (options.seed) SetFixedSeed(*options.seed);
 

@@ -555,3 +555,57 @@ TEST_F(Commands, HuntingStatesLeaveThePictureButResetTheBackBuffer) {
 
 }  // namespace
 }  // namespace rw::testing
+
+namespace rw::testing {
+namespace {
+
+// The screens that end an outing, composed as the player sees them; the
+// pictures are kept with REEDWING_KEEP_E2E for a look.
+TEST_F(Commands, CitationBarbecueAndSeasonOverScreens) {
+  Season("Al", 1, 5, 3, 1);
+  w().Season.GroundCover = 1;
+  struct Shot {
+    const char* file;
+    int state, citations;
+    std::vector<BagEntry> bag;
+    int leftBehind;
+  };
+  std::vector<BagEntry> mixed = {{1, 40, -1}, {5, 0, -1}, {8, 40, -1}, {2, 0, -1}, {11, 40, -1}};
+  std::vector<BagEntry> full(20, BagEntry{13, 0, -1});
+  for (int i = 0; i < 20; i += 2) full[i] = BagEntry{static_cast<Integer>(1 + i / 2), 40, -1};
+  const Shot shots[] = {
+      {"citation_limit.png", kScreenCitation, 1, {{9, 0, -1}, {9, 40, -1}}, 0},
+      {"citation_retrieve.png", kScreenCitation, 2, {}, 2},
+      {"citation_suspended.png", kScreenCitation, 3, std::vector<BagEntry>(7, {3, 0, -1}), 0},
+      {"barbecue.png", kScreenBarbecue, 0, mixed, 0},
+      {"barbecue_full.png", kScreenBarbecue, 0, full, 0},
+      {"season_over.png", kScreenSeasonOver, 0, {}, 0},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.file);
+    ResetGameBag(w());
+    for (auto& d : w().Ducks) d.State = 0;
+    for (size_t i = 0; i < s.bag.size(); ++i) w().GameBag[i] = s.bag[i];
+    for (int k = 0; k < s.leftBehind; ++k) w().Ducks[s.bag.size() + k].State = kBirdDown;
+    w().Season.Citations = static_cast<Integer>(s.citations);
+    Show(s.state);
+    EXPECT_EQ(w().ScreenState, s.state);
+    EXPECT_TRUE(AllHotspotsVisible());
+    // The drawing lies over the screen's own picture.
+    Surface art;
+    ASSERT_TRUE(backend_->LoadImage(ResolvePath(ScreenArtFile(w())), art) ||
+                !fs::exists(REEDWING_GAME_DIR "/art"));
+    if (s.state != kScreenSeasonOver && !art.Empty()) {
+      int differ = 0;
+      for (int y = 60; y < 360; ++y)
+        for (int x = 140; x < 600; ++x)
+          differ += GetPixel(art, x, y) != GetPixel(w().picMain.pic, x, y);
+      EXPECT_GT(differ, 500);
+    }
+    w().window.Compose(w().frame, Clock());
+    EXPECT_TRUE(backend_->SavePng((game().parent_path() / s.file).string(), w().frame));
+  }
+}
+
+}  // namespace
+}  // namespace rw::testing

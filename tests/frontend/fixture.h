@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
+#include "shell/shell.h"
 
 namespace rw::testing {
 
@@ -79,6 +80,7 @@ class MenuFixture : public ::testing::Test {
         "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
         "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
     for (int i = 0; i < 14; ++i) w_->SpeciesNames[i] = kNames[i];
+    PrepareHotspotLabels(*w_);  // as start-up leaves the labels
     w_->picMain.visible = true;
   }
 
