@@ -114,7 +114,11 @@ std::vector<MelNote> MakePhrase(Rng& rng, const Song& s, const std::array<int, 8
         deg = m < motif.size() ? motif[m] + shift : cur;
         if (strong) deg = NearestChordTone(deg, prog[bar]);
       } else {
-        static const int steps[8] = {-2, -1, -1, 0, 1, 1, 2, 3};
+        // A walk by steps that leans back towards the middle of the range.
+        static const int middle[8] = {-2, -1, -1, 0, 1, 1, 2, 3};
+        static const int high[8] = {-3, -2, -2, -1, -1, 0, 1, 2};
+        static const int low[8] = {-2, -1, 0, 1, 1, 2, 2, 3};
+        const int* steps = cur >= 11 ? high : cur <= 5 ? low : middle;
         int step = steps[rng.Int(8)];
         if (rng.Uniform() < 0.12f) step = rng.Uniform() < 0.5f ? -4 : 4;
         deg = cur + step;
@@ -125,6 +129,9 @@ std::vector<MelNote> MakePhrase(Rng& rng, const Song& s, const std::array<int, 8
         if (k == 3 || k == 6) deg += (s.minor ? 1 : -1);
       }
       deg = std::clamp(deg, 3, 15);
+      // Never the same note three times running.
+      if (out.size() >= 2 && deg == cur && out[out.size() - 2].deg == cur && bar != 7)
+        deg = NearestChordTone(cur + (cur >= 9 ? -2 : 2), prog[bar]);
       if (bar < 2) motif.push_back(deg);
       out.push_back({static_cast<float>(bar * s.beats) + beat, len, deg});
       cur = deg;
@@ -379,7 +386,7 @@ Buffer RenderTrack(int track) {
   std::vector<MelNote> phraseB = MakePhrase(rng, s, s.progB, penta);
 
   Inst lead = s.style == Style::Snow ? kBellInst : kLead;
-  int leadOct = s.style == Style::Snow ? 1 : (s.style == Style::TwoStep ? 1 : 0);
+  int leadOct = s.style == Style::TwoStep ? 1 : 0;
   // Intro, then A and B sections until the tune is past two minutes.
   const int introBars = 2;
   int bar = 0;
