@@ -213,7 +213,7 @@ void Normalise(Buffer& b, float targetRmsDb, float ceilingDb) {
   if (peak + gainDb > ceilingDb + allowedOver) gainDb = ceilingDb + allowedOver - peak;
   float g = DbToGain(gainDb);
   float ceil = DbToGain(ceilingDb);
-  float knee = ceil * 0.7f;
+  float knee = ceil * 0.84f;
   for (float& v : b) {
     float x = v * g;
     float a = std::fabs(x);

@@ -40,15 +40,21 @@ Buffer Splash(Rng& rng, float size) {
 
 // One paw in stubble: a crunch of tiny stalk snaps.
 Buffer Crunch(Rng& rng, float level) {
-  Buffer out(static_cast<size_t>(Samples(0.09)), 0.0f);
-  Biquad hp = Biquad::HighPass(1800);
-  for (int i = 0; i < 14; ++i) {
-    size_t at = static_cast<size_t>(rng.Range(0, 0.07f) * kRate);
-    float a = rng.Range(0.3f, 1.0f);
-    for (size_t k = 0; k < 40 && at + k < out.size(); ++k)
-      out[at + k] += rng.Bipolar() * a * std::exp(-static_cast<float>(k) / 8.0f);
+  Buffer out(static_cast<size_t>(Samples(0.11)), 0.0f);
+  // Many small snaps under a short rustle, so no single one stands out.
+  Biquad hp = Biquad::HighPass(1500);
+  Biquad lp = Biquad::LowPass(7000);
+  for (int i = 0; i < 30; ++i) {
+    size_t at = static_cast<size_t>(rng.Range(0, 0.085f) * kRate);
+    float a = rng.Range(0.2f, 0.6f);
+    for (size_t k = 0; k < 90 && at + k < out.size(); ++k)
+      out[at + k] += rng.Bipolar() * a * std::exp(-static_cast<float>(k) / 18.0f);
   }
-  for (float& x : out) x = hp.Process(x) * level;
+  for (size_t n = 0; n < out.size(); ++n) {
+    float t = static_cast<float>(n) / kRate;
+    out[n] += rng.Bipolar() * 0.12f * Window(t, 0.1f, 0.01f, 0.06f);
+    out[n] = lp.Process(hp.Process(out[n])) * level;
+  }
   MixInto(out, Thump(120, 80, 0.06f, 0.015f), 0, 0.25f * level);
   return out;
 }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     jobs.push_back({name, [track, path, report] {
                       sg::Buffer music = sg::RenderTrack(track);
                       // The music sits well under the cues.
-                      sg::Normalise(music, -24.0f, -1.5f);
+                      sg::Normalise(music, -26.0f, -1.0f);
                       if (report) Report(path, music, 2);
                       std::vector<uint8_t> ogg =
                           sg::EncodeOggVorbis(music, 2, sg::kRate, 0.3f, 0x52570000 + track);
