@@ -172,6 +172,9 @@ void SetupScreenLabels(FrmMain& w) {
     h.visible = false;
   }
   w.lblCal.visible = false;
+  // The decoy screen's attraction bar lies over the arcade hotspot; it is
+  // shown only while the decoy screen runs, never on a menu screen.
+  w.lblAttraction.visible = false;
 
   if (w.ScreenState == kScreenHome) ResetGameBag(w);
 

@@ -372,5 +372,41 @@ TEST(ScreenGraph, TwoStartsThroughExitAreTwoDays) {
   EXPECT_EQ(ReadFile(run.game() / "season.dat")[28], 22);
 }
 
+TEST(ScreenGraph, OutingsStartFromTheMenusAndComeBack) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", "Al", 1, 6, 3, 2);
+  WritePotholeMap(run);
+  // Start Hunting, blind 1, the hunting screen's Map, Close Laptop, blind
+  // 4, Truck, Arcade Hunting, Map.
+  const std::string script =
+      "wait 7\nclick L 566 445\nwait 0.8\nclick L 119 219\nwait 3\ndump hunt.json\n"
+      "click L 64 398\nwait 2\ndump map.json\nclick L 48 196\nwait 0.8\ndump home1.json\n"
+      "click L 566 445\nwait 0.8\nclick L 519 419\nwait 3\nclick L 64 446\nwait 2\n"
+      "dump home2.json\nclick L 433 444\nwait 3\ndump arcade.json\nclick L 64 398\nwait 2\n"
+      "dump home3.json\n";
+  ASSERT_EQ(run.Run(script), 0) << ReadFile(run.file("stdout.txt"));
+  std::string hunt = run.Dump("hunt.json");
+  EXPECT_EQ(JsonNumber(hunt, "ScreenState"), 10);
+  EXPECT_EQ(JsonNumber(hunt, "Blind"), 1);
+  EXPECT_EQ(JsonNumber(hunt, "ShellsInGun"), 0);
+  size_t play = ControlAt(hunt, "picPlay"), main = ControlAt(hunt, "picMain");
+  EXPECT_LT(hunt.find("\"visible\":true", play), hunt.find("}", play));
+  EXPECT_GT(hunt.find("\"visible\":true", main), hunt.find("}", main));
+  std::string map = run.Dump("map.json");
+  EXPECT_EQ(JsonNumber(map, "ScreenState"), 4);
+  ExpectLayout(map, 4, "map after an outing");
+  EXPECT_EQ(JsonNumber(map, "OutingOver"), -1);
+  EXPECT_EQ(JsonNumber(run.Dump("home1.json"), "ScreenState"), 0);
+  std::string home2 = run.Dump("home2.json");
+  EXPECT_EQ(JsonNumber(home2, "ScreenState"), 0);
+  EXPECT_EQ(JsonNumber(home2, "Blind"), 4);
+  ExpectLayout(home2, 0, "home after the truck");
+  EXPECT_EQ(JsonNumber(run.Dump("arcade.json"), "ScreenState"), 10);
+  std::string home3 = run.Dump("home3.json");
+  EXPECT_EQ(JsonNumber(home3, "ScreenState"), 0);
+  ExpectLayout(home3, 0, "home after arcade");
+  EXPECT_EQ(JsonNumber(home3, "Citations"), 0);
+}
+
 }  // namespace
 }  // namespace rw::e2e
