@@ -169,8 +169,9 @@ TEST_F(Commands, ThePotholeMapReadsItsBlindsFromMixedSeparators) {
 }
 
 TEST_F(Commands, ALocationFileThatCannotServeLeavesOnlyTheWayBack) {
+  const std::string withNul("1,2,3,4\0,5,6,7,8", 16);
   const char* files[] = {nullptr, "", "100,200,300", "100,200,300,220,forty,60,500,400",
-                         std::string("1,2,3,4\0,5,6,7,8", 16).c_str()};
+                         withNul.c_str()};
   for (const char* f : files) {
     SCOPED_TRACE(f ? f : "(missing)");
     if (f) {

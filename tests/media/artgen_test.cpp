@@ -254,7 +254,7 @@ TEST(ArtgenTest, DecoysFloatOnlyOnOpenWaterOrField) {
         }
       EXPECT_GT(white, 640 * 360 / 3) << name;
       // The blind at the bottom middle and the far edge are never placeable.
-      EXPECT_NE(d.at(320, 372 + 392), 0xFFFFFFu) << name;
+      EXPECT_NE(d.at(320, 355 + 392), 0xFFFFFFu) << name;
       if (loc == 2) {
         EXPECT_NE(d.at(300, 5 + 392), 0xFFFFFFu) << name;
       }
