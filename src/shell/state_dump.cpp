@@ -355,7 +355,7 @@ std::string DumpState(const FrmMain& w) {
   j.Open("controls");
   for (const Control* c : w.window.Controls()) DumpControl(j, *c);
   j.Close();
-  j.out += "}\n";
+  j.out += "}";
   return j.out;
 }
 

@@ -36,6 +36,9 @@ void HandleEvent(FrmMain& w, const InputEvent& ev) {
     }
     default:
       w.window.Dispatch(ev, Clock());
+      // The pointer takes the look of what it is over (the hand on hotspots).
+      if (ev.kind == InputEvent::Kind::MouseMove)
+        Host().SetCursorShape(w.window.CursorAt(ev.x, ev.y));
       break;
   }
 }
