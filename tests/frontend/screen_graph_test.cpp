@@ -408,5 +408,42 @@ TEST(ScreenGraph, OutingsStartFromTheMenusAndComeBack) {
   EXPECT_EQ(JsonNumber(home3, "Citations"), 0);
 }
 
+TEST(ScreenGraph, TheOptionsKeysAndControls) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", "Al", 1, 6, 3, 2);
+  // Into the options: door, laptop, Game Options.
+  std::string script =
+      "wait 7\nclick L 151 202\nwait 0.8\nclick L 497 305\nwait 0.8\nclick L 168 92\nwait 0.8\n"
+      "type ,,,.\nwait 0.2\ndump keys.json\n"
+      "click L 167 177\nwait 0.2\ndump invert.json\n"
+      "click L 286 270\nwait 0.2\ndump slider.json\n"
+      "type y\nwait 0.2\ndump y.json\n"
+      "click L 169 363\nwait 0.8\nclick L 168 92\nwait 0.8\ndump again.json\nshot options.png\n"
+      "quit\n";
+  ASSERT_EQ(run.Run(script), 0) << ReadFile(run.file("stdout.txt"));
+  std::string keys = run.Dump("keys.json");
+  EXPECT_EQ(JsonNumber(keys, "ScreenState"), 6);
+  EXPECT_EQ(JsonNumber(keys, "GunSensitivity"), 12);
+  EXPECT_EQ(JsonText(keys, "caption", ControlAt(keys, "lblGunSens")), "12");
+  EXPECT_EQ(JsonNumber(keys, "value", ControlAt(keys, "hscGunSens")), 12);
+  const std::string ini = ReadFile(run.config() / "rwg.ini");
+  EXPECT_NE(ini.find("[Player]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Gun=12"), std::string::npos) << ini;
+  std::string invert = run.Dump("invert.json");
+  EXPECT_EQ(JsonNumber(invert, "InvertY"), -1);
+  EXPECT_EQ(JsonNumber(invert, "value", ControlAt(invert, "chkInvertY")), 1);
+  std::string slider = run.Dump("slider.json");
+  EXPECT_EQ(JsonNumber(slider, "GunSensitivity"), 13);
+  EXPECT_EQ(JsonText(slider, "caption", ControlAt(slider, "lblGunSens")), "13");
+  // The bar keeps its width until the screen is composed again.
+  EXPECT_EQ(JsonNumber(slider, "width", ControlAt(slider, "lblGunSens")), 40);
+  // "y" on a menu screen does nothing.
+  EXPECT_EQ(JsonNumber(run.Dump("y.json"), "InvertY"), -1);
+  std::string again = run.Dump("again.json");
+  EXPECT_EQ(JsonNumber(again, "width", ControlAt(again, "lblGunSens")), 43);
+  // The slider and the box write nothing to the settings; only the keys do.
+  EXPECT_EQ(ReadFile(run.config() / "rwg.ini").find("InvertY"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rw::e2e
