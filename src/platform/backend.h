@@ -1,4 +1,3 @@
-// TEAM NOTE (temporary, the lead removes it): before any work read /work/briefs/rules.md; it is binding for you.
 // The seam between the game and the machine. The game core talks only to
 // this interface; the SDL backend (a real window, mouse, sound) and the
 // headless backend (virtual clock, scripted input, screenshots) implement it,

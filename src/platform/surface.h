@@ -1,4 +1,3 @@
-// TEAM NOTE (temporary, the lead removes it): before any work read /work/briefs/rules.md; it is binding for you.
 // Software picture surfaces and the raster operations the game draws with.
 // Every picture of the game lives in one of these; backends only present the
 // finished window picture.
