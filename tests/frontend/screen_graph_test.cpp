@@ -445,5 +445,43 @@ TEST(ScreenGraph, TheOptionsKeysAndControls) {
   EXPECT_EQ(ReadFile(run.config() / "rwg.ini").find("InvertY"), std::string::npos);
 }
 
+TEST(ScreenGraph, HelpPagingWithAMissingPage) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", "Al", 1, 6, 3, 2);
+  fs::remove(run.game() / "h5.txt");
+  std::string script =
+      "wait 7\nclick L 151 202\nwait 0.8\nclick L 497 305\nwait 0.8\nclick L 168 122\nwait 0.8\n";
+  for (int page = 1; page <= 9; ++page)
+    script += "click L 509 363\nwait 0.8\ndump p" + std::to_string(page) + ".json\n";
+  script += "click L 509 363\nwait 0.8\ndump last.json\nquit\n";
+  ASSERT_EQ(run.Run(script), 0) << ReadFile(run.file("stdout.txt"));
+  const auto boxes = run.LogLines("msgbox");
+  ASSERT_EQ(boxes.size(), 1u) << run.log();
+  EXPECT_EQ(JsonText(boxes[0], "text"),
+            "Helpfile: " + run.game().string() + "/h5.txt is missing...");
+  for (int page = 1; page <= 9; ++page) {
+    std::string d = run.Dump("p" + std::to_string(page) + ".json");
+    EXPECT_EQ(JsonNumber(d, "HelpPage"), page);
+    ExpectLayout(d, 8, "page " + std::to_string(page));
+    std::string text = JsonText(d, "text", ControlAt(d, "txtStats"));
+    if (page == 5) {
+      EXPECT_EQ(text, "Sample Help Text");
+    } else {
+      EXPECT_NE(text, "Sample Help Text") << page;
+      EXPECT_GT(text.size(), 20u) << page;
+    }
+  }
+  EXPECT_EQ(JsonNumber(run.Dump("last.json"), "HelpPage"), 9);
+  // Every page picture was read in order.
+  std::vector<std::string> pictures;
+  for (const std::string& l : run.LogLines("file")) {
+    std::string path = JsonText(l, "path");
+    if (path.find("if8") != std::string::npos) pictures.push_back(path);
+  }
+  ASSERT_EQ(pictures.size(), 10u);
+  for (int page = 0; page <= 9; ++page)
+    EXPECT_NE(pictures[page].find("if8" + std::to_string(page) + ".bmp"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rw::e2e
