@@ -208,7 +208,18 @@ TEST(LoadImageFile, DamagedFilesFailAndLeaveThePictureAlone) {
     EXPECT_EQ(p.Width(), 7);
     EXPECT_EQ(p.Height(), 5);
   }
+  // A PNG whose header claims 100000 x 100000 pixels.
+  std::string png = dir / "huge.png";
+  Surface small(4, 4);
+  ASSERT_TRUE(SavePngFile(png, small));
+  std::string bytes = dir.Read("huge.png");
+  for (int k = 0; k < 4; ++k) {
+    bytes[16 + k] = static_cast<char>((100000u >> (8 * (3 - k))) & 255);
+    bytes[20 + k] = static_cast<char>((100000u >> (8 * (3 - k))) & 255);
+  }
+  dir.Write("huge.png", bytes);
   Surface s;
+  EXPECT_FALSE(LoadImageFile(png, s));
   EXPECT_FALSE(LoadImageFile(dir / "missing.bmp", s));
   EXPECT_FALSE(LoadImageFile(dir.Path(), s));  // a folder
   EXPECT_FALSE(LoadImageFile("", s));

@@ -29,15 +29,24 @@ uint16_t ReadLe16(const unsigned char* p) {
   return uint16_t(p[0] | (p[1] << 8));
 }
 
-// A bitmap header can claim any size; a damaged one must not make the
-// decoder allocate gigabytes. True when the file is not a bitmap (left to
-// SDL_image) or its claimed size is sane.
+// A picture header can claim any size; a damaged one must not make the
+// decoder allocate gigabytes. True when the claimed size is sane, or the
+// format is another one SDL_image checks itself.
 bool BitmapHeaderSane(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   unsigned char h[30];
   size_t n = std::fread(h, 1, sizeof h, f);
   std::fclose(f);
+  if (n >= 24 && std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0) {
+    auto be32 = [&](int i) {
+      return (int64_t(h[i]) << 24) | (int64_t(h[i + 1]) << 16) | (int64_t(h[i + 2]) << 8) |
+             h[i + 3];
+    };
+    int64_t width = be32(16), height = be32(20);
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           width * height <= kMaxImagePixels;
+  }
   if (n < 2 || h[0] != 'B' || h[1] != 'M') return true;
   if (n < 26) return false;
   uint32_t infoSize = ReadLe32(h + 14);
