@@ -1,7 +1,8 @@
 // The life of the window: start-up in its fixed order, the splash, the
 // first layout and the close.
-#include <cmath>
 #include <unistd.h>
+
+#include <cmath>
 
 #include "frontend/frontend.h"
 #include "platform/log.h"
@@ -16,11 +17,26 @@ namespace rw {
 
 void InitSettings(FrmMain& w) {
   GetCDROMPath(w);
-  static const char* kNames[14] = {"",           "Mallard",      "BlackDuck",  "Gadwall",
-                                   "Wigeon",     "Wood Duck",    "Blue Teal",  "Green Teal",
-                                   "Cinnamon Teal", "Canvasback", "Redhead",   "Pintail",
-                                   "Canada Goose", "Snow Goose"};
+  static const char* kNames[14] = {
+      "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
+      "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
+      "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
   for (int i = 1; i <= 13; ++i) w.SpeciesNames[i] = kNames[i];
+}
+
+// The graphical check boxes' pictures, set on the window as it is made.
+void LoadCheckBoxPictures(FrmMain& w) {
+  Surface off, on;
+  const std::string offPath = ResolvePath("\\art\\chk0.bmp");
+  const std::string onPath = ResolvePath("\\art\\chk1.bmp");
+  if (!Host().LoadImage(offPath, off) || !Host().LoadImage(onPath, on)) {
+    LogLine("file").Str("op", "missing").Str("path", "\\art\\chk0.bmp");
+    return;
+  }
+  for (Control* c : {&w.chkFullScreen, &w.chkInvertY}) {
+    c->pictureOff = off;
+    c->pictureOn = on;
+  }
 }
 
 void PrepareHotspotLabels(FrmMain& w) {
@@ -68,8 +84,8 @@ void UnloadAndEnd(FrmMain& w) {
 
 void Form_Load(FrmMain& w) {
   InitSettings(w);
-  if (chdir(GameDir().c_str()) != 0)
-    LogLine("file").Str("op", "missing").Str("path", GameDir());
+  if (chdir(GameDir().c_str()) != 0) LogLine("file").Str("op", "missing").Str("path", GameDir());
+  LoadCheckBoxPictures(w);
   w.window.keyPreview = true;
   Randomize();
 
@@ -85,7 +101,8 @@ void Form_Load(FrmMain& w) {
   w.DesktopWidth = CLng(double(screenW) * w.TwipsPerPixelX) / w.TwipsPerPixelX;
   w.DesktopHeight = CLng(double(screenH) * w.TwipsPerPixelY) / w.TwipsPerPixelY;
 
-  w.FullScreen = static_cast<Integer>(GetPrivateProfileInt("Settings", "FullScreen", 0, kSettingsFile));
+  w.FullScreen =
+      static_cast<Integer>(GetPrivateProfileInt("Settings", "FullScreen", 0, kSettingsFile));
   if (w.FullScreen != 0) {
     w.chkFullScreen.value = 1;
     ChangeResolution(w, 640, 480);
