@@ -115,6 +115,7 @@ std::string FormatPosition(const Device& d, long frames) {
 bool ParsePosition(const Device& d, const std::string& text, long& frames) {
   if (text.empty()) return false;
   if (d.format == TimeFormat::Milliseconds) {
+    if (text.size() > 9) return false;  // far past any disc's end
     for (char c : text)
       if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     frames = static_cast<long>(std::stoll(text) * kFps / 1000);

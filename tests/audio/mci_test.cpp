@@ -62,6 +62,10 @@ TEST_F(DiscTest, TrackPositionsAlongTheDisc) {
   EXPECT_EQ(Send("status cdaudio position track x", kMciErrOutOfRange), "");
   Send("set cdaudio time format milliseconds");
   EXPECT_EQ(Send("status cdaudio position track 3"), "24000");
+  Send("Seek cdaudio to 31000");
+  EXPECT_EQ(Send("status cdaudio position"), "31000");
+  Send("Seek cdaudio to 99999999999999999999999", kMciErrOutOfRange);
+  Send("set cdaudio time format tmsf", kMciErrUnrecognizedKeyword);
 }
 
 TEST_F(DiscTest, PlayPlaysExactlyTheRangeAsked) {
