@@ -34,8 +34,9 @@ void SetBounds(FlockLocals& f, int spread, Integer scale) {
 void DrawFlyingBird(FrmMain& w, const DuckRecord& d) {
   const float scale = w.DuckArtScale;
   int sx = CInt((d.Pose * 160 + d.WingFrame * 40) * scale);
-  BltMasked(w.picWork.pic, CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), d.Size, d.Size,
-            w.picSpritesDuckStretch.pic, sx, CInt((d.Sex + 80) * scale), sx, CInt(d.Sex * scale));
+  ViewBltMasked(w, CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), d.Size, d.Size,
+                w.picSpritesDuckStretch.pic, sx, CInt((d.Sex + 80) * scale), sx,
+                CInt(d.Sex * scale));
 }
 
 void WingBeat(DuckRecord& d) {

@@ -23,6 +23,7 @@ void StartHuntFrames(FrmMain& w, HuntFrameLocals& locals) {
 void ComposeHuntFrame(FrmMain& w, HuntFrameLocals& locals) {
   RestartMusicIfDue(w);
   PaceStep(w, locals.pacer);
+  BeginViewDrawing(w);
   CopyViewToWork(w);
   FlockSetupIfGone(w, locals.flock);
   FlockScaleStep(w, locals.flock);

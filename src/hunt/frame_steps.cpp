@@ -1,18 +1,17 @@
 #include "hunt/frame_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "hunt/view_canvas.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
-#include "text/bitmap_text.h"
 
 namespace rw {
 namespace {
-
-constexpr int kViewW = 640;
-constexpr int kViewH = 360;
 
 // Cells of the hunting sprite sheet.
 constexpr int kGunW = 140, kGunH = 180;
@@ -23,38 +22,25 @@ constexpr int kBannerW = 170, kBannerH = 38;
 constexpr int kRetrieveBannerY = 304, kReloadBannerY = 342, kBannerX = 256;
 constexpr int kShellW = 70, kShellH = 62;
 
-Surface& Work(FrmMain& w) {
-  return w.picWork.pic;
-}
+// The game sling: its tiles cover the view's columns from 484 to the edge.
+constexpr int kSlingX = kSlingColumn, kSlingW = 156, kSlingTileH = 84;
+
 const Surface& Sheet(FrmMain& w) {
   return w.picSpritesMain.pic;
 }
 
 void DrawGun(FrmMain& w, int x, int y) {
-  BltMasked(Work(w), x, y, kGunW, kGunH, Sheet(w), kGunMaskX, kGunY, kGunX, kGunY);
+  View(w).Masked(x, y, kGunW, kGunH, Sheet(w), kGunMaskX, kGunY, kGunX, kGunY);
 }
 
 void DrawRetriever(FrmMain& w) {
   int p = w.DogPose * kDogCell;
-  BltMasked(Work(w), CInt(1200 - w.ViewX), CInt(w.DogY - w.ViewY), kDogCell, kDogCell, Sheet(w), p,
-            kDogMaskY, p, kDogY);
+  View(w).Masked(CInt(1200 - w.ViewX), CInt(w.DogY - w.ViewY), kDogCell, kDogCell, Sheet(w), p,
+                 kDogMaskY, p, kDogY);
 }
 
 void DrawShell(FrmMain& w, int x, int y, int f) {
-  BltMasked(Work(w), x, y, kShellW, kShellH, Sheet(w), f, kShellH, f, 0);
-}
-
-// A line with a one-pixel black outline on both sides, for the leaders of
-// the pointer labels.
-void OutlinedVertical(Surface& s, int x, int y1, int y2) {
-  Line(s, x, y1, x, y2, kWhite);
-  Line(s, x - 1, y1, x - 1, y2, kBlack);
-  Line(s, x + 1, y1, x + 1, y2, kBlack);
-}
-void OutlinedHorizontal(Surface& s, int x1, int x2, int y) {
-  Line(s, x1, y, x2, y, kWhite);
-  Line(s, x1, y - 1, x2, y - 1, kBlack);
-  Line(s, x1, y + 1, x2, y + 1, kBlack);
+  View(w).Masked(x, y, kShellW, kShellH, Sheet(w), f, kShellH, f, 0);
 }
 
 const char* SexName(Integer sex) {
@@ -94,7 +80,7 @@ void PaceStep(FrmMain& w, FramePacer& pacer) {
 // ---- background ---------------------------------------------------------
 
 void CopyViewToWork(FrmMain& w) {
-  Blt(Work(w), 0, 0, kViewW, kViewH, w.picLandscape.pic, CInt(w.ViewX), CInt(w.ViewY), Rop::Copy);
+  View(w).Copy(0, 0, kViewWidth, kViewHeight, w.picLandscape.pic, CInt(w.ViewX), CInt(w.ViewY));
 }
 
 // ---- birds on the ground ------------------------------------------------
@@ -107,20 +93,21 @@ void DrawDownedBird(FrmMain& w, int slot) {
   DuckRecord& d = w.Ducks[slot];
   d.WingFrame = 0;
   d.Pose = 10;
-  BltMasked(Work(w), CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), 40, 40, w.picSpritesDuck.pic, 1600,
-            d.Sex + 80, 1600, d.Sex);
+  View(w).Masked(CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), 40, 40, w.picSpritesDuck.pic, 1600,
+                 d.Sex + 80, 1600, d.Sex);
   if (w.GunLowered && AimInsideBird(w, d)) DrawRetrieveLabel(w, slot);
 }
 
 void DrawRetrieveLabel(FrmMain& w, int slot) {
   const DuckRecord& d = w.Ducks[slot];
-  DrawText(w, "Retrieve ", 280, 170, w.picWork);
-  DrawText(w, SexName(d.Sex), 280, 190, w.picWork);
-  DrawText(w, SpeciesName(w, d.Species), 280, 210, w.picWork);
+  Canvas view = View(w);
+  view.Text("Retrieve ", 280, 170);
+  view.Text(SexName(d.Sex), 280, 190);
+  view.Text(SpeciesName(w, d.Species), 280, 210);
   int sx = CInt(w.AimX - w.ViewX);
   int sy = CInt(w.AimY - w.ViewY);
-  OutlinedVertical(Work(w), 270, 170, sy);
-  OutlinedHorizontal(Work(w), 270, sx, sy);
+  view.OutlinedVertical(270, 170, sy);
+  view.OutlinedHorizontal(270, sx, sy);
 }
 
 // ---- particles ----------------------------------------------------------
@@ -133,7 +120,7 @@ void DrawWeather(FrmMain& w) {
   const bool wholeView = w.ViewX == viewX && w.ViewY == viewY;
   const int last =
       std::min<int>(w.WeatherParticleMax, static_cast<int>(w.WeatherParticles.size()) - 1);
-  Surface& work = Work(w);
+  Canvas view = View(w);
   const Surface& sheet = Sheet(w);
   for (int i = 0; i <= last; ++i) {
     ParticleRecord& p = w.WeatherParticles[i];
@@ -143,7 +130,7 @@ void DrawWeather(FrmMain& w) {
       p.Y = CInt(p.Speed * 10 * pace + p.Y);
       int x = wholeView ? p.X - viewX : CInt(p.X - w.ViewX);
       int y = wholeView ? p.Y - viewY : CInt(p.Y - w.ViewY);
-      Blt(work, x, y, 1, CInt(p.Speed * 20), sheet, 536, 134, Rop::Copy);
+      view.Particle(x, y, 1, CInt(p.Speed * 20), sheet, 536, 134);
       if (p.Y >= p.Speed * 100 + 700) {
         p.Y = 0;
         p.X = static_cast<Integer>(Floor(Rnd() * 2400));
@@ -155,7 +142,7 @@ void DrawWeather(FrmMain& w) {
       int x = wholeView ? p.X - viewX : CInt(p.X - w.ViewX);
       int y = wholeView ? p.Y - viewY : CInt(p.Y - w.ViewY);
       int size = CInt(p.Speed);
-      Blt(work, x, y, size, size, sheet, 538, 124, Rop::Copy);
+      view.Particle(x, y, size, size, sheet, 538, 124);
       if (p.Y >= p.Speed * 100 + 700) {
         p.Y = static_cast<Integer>(Floor(Rnd() * 600));
         p.X = CInt(Floor(Rnd() * 640) + w.ViewX);
@@ -173,8 +160,8 @@ void DrawFeathers(FrmMain& w) {
   const float pace = w.FramePace;
   for (ParticleRecord& f : w.Feathers) {
     float t = Rnd() * 6;
-    Blt(Work(w), CInt(f.X - w.ViewX), CInt(f.Y - w.ViewY), 2, 2, Sheet(w), CInt(t + 94),
-        CInt(t + 148), Rop::Copy);
+    View(w).Particle(CInt(f.X - w.ViewX), CInt(f.Y - w.ViewY), 2, 2, Sheet(w), CInt(t + 94),
+                     CInt(t + 148));
     f.X = CInt(f.DriftX * pace + f.X);
     f.Y = CInt(f.Speed * pace + f.Y);
   }
@@ -192,8 +179,8 @@ void DrawSplash(FrmMain& w) {
     if (w.SplashWaterLine >= p.Y) {
       p.X += p.XSpeed * pace;
       p.Y += p.YSpeed * pace;
-      Blt(Work(w), CInt(p.X - w.ViewX), CInt(p.Y - w.ViewY), p.Size, p.Size, Sheet(w), 541, row,
-          Rop::Copy);
+      View(w).Particle(CInt(p.X - w.ViewX), CInt(p.Y - w.ViewY), p.Size, p.Size, Sheet(w), 541,
+                       row);
       if (gravity) p.YSpeed += pace;
     }
   }
@@ -269,7 +256,7 @@ bool BringInBird(FrmMain& w, int slot, Integer* birdsGone) {
 
 void LoweredGunStep(FrmMain& w, Integer* birdsGone) {
   if (w.RetrieveStart != 0) {
-    Blt(Work(w), 300, 300, kBannerW, kBannerH, Sheet(w), kBannerX, kRetrieveBannerY, Rop::Copy);
+    View(w).Copy(300, 300, kBannerW, kBannerH, Sheet(w), kBannerX, kRetrieveBannerY);
     w.DogY = 820;
     if (Timer() - w.RetrieveStart >= 10) {
       w.RetrieveStart = 0;
@@ -315,7 +302,7 @@ void ReloadBannerStep(FrmMain& w) {
   if (Timer() > w.ReloadUntil) {
     w.ReloadUntil = 0;
   } else {
-    Blt(Work(w), 115, 300, kBannerW, kBannerH, Sheet(w), kBannerX, kReloadBannerY, Rop::Copy);
+    View(w).Copy(115, 300, kBannerW, kBannerH, Sheet(w), kBannerX, kReloadBannerY);
   }
 }
 
@@ -335,8 +322,8 @@ void ShellEjectionStep(FrmMain& w) {
       const int rise = gun == 3 ? 8 : 10;
       DrawShell(w, CInt(w.ShellX), CInt(w.ShellY - rise * n), (n - 7) * kShellW);
       if (gun == 2) {
-        BltMasked(Work(w), CInt(243 - w.ScrollSpeedX), CInt(w.LoweredGunY - w.ScrollSpeedY), kGunW,
-                  kGunH, Sheet(w), kPumpMaskX, kPumpY, kPumpX, kPumpY);
+        View(w).Masked(CInt(243 - w.ScrollSpeedX), CInt(w.LoweredGunY - w.ScrollSpeedY), kGunW,
+                       kGunH, Sheet(w), kPumpMaskX, kPumpY, kPumpX, kPumpY);
       }
     }
     if (n > 12) w.ShellFrame = 0;
@@ -350,29 +337,45 @@ void RecoilDecayStep(FrmMain& w) {
 
 // ---- overlays -----------------------------------------------------------
 
-void DrawGameSling(FrmMain& w) {
-  Surface& work = Work(w);
-  const Surface& alpha = w.picAlpha.pic;
-  for (int k = 0; k <= 4; ++k) Blt(work, 484, 84 * k, 156, 84, alpha, 364, 0, Rop::Copy);
+namespace {
+
+// Whether the entry under the sling cursor gets its label, and which entry.
+bool SlingLabelDue(const FrmMain& w, int& entry) {
   const int cx = w.SlingCursorX, cy = w.SlingCursorY;
-  const bool cursorOnSling = 490 < cx && cx < 634 && cy < 350;
+  if (!(490 < cx && cx < 634 && cy < 350)) return false;
+  bool anyBagged = false;
+  for (const BagEntry& e : w.GameBag) anyBagged = anyBagged || e.InBag == kTrue;
+  int h = (cx - 490) / 36 + 4 * (cy / 70);
+  if (h > 19 || h < 0) h = 0;
+  entry = h;
+  return anyBagged && w.GameBag[h].InBag == kTrue;
+}
+
+void SlingLabel(Canvas& c, const BagEntry& under) {
+  const int cx = c.w.SlingCursorX, cy = c.w.SlingCursorY;
+  c.OutlinedVertical(270, cy, cy - 40);
+  c.OutlinedHorizontal(270, cx, cy);
+  c.Text(SexName(under.Sex), 280, cy - 40);
+  c.Text(SpeciesName(c.w, under.Species), 280, cy - 20);
+}
+
+// The sling as the hunter sees it: the tiles, then the bag cell by cell,
+// with the label of the bird under the cursor drawn after every bagged
+// bird, so birds drawn later may cover parts of it.
+void SlingOnto(Canvas& c) {
+  FrmMain& w = c.w;
+  const Surface& alpha = w.picAlpha.pic;
+  for (int k = 0; k <= 4; ++k)
+    c.Copy(kSlingX, kSlingTileH * k, kSlingW, kSlingTileH, alpha, 364, 0);
+  int entry = 0;
+  const bool label = SlingLabelDue(w, entry);
   int cellX = 490, cellY = 0;
   for (int b = 0; b < 20; ++b) {
     const BagEntry& e = w.GameBag[b];
     if (e.InBag == kTrue) {
       int sx = (e.Species - 1) * 40;
-      BltMasked(work, cellX, cellY, 40, 80, alpha, sx, 2 * e.Sex + 244, sx, 2 * e.Sex + 84);
-      if (cursorOnSling) {
-        int h = (cx - 490) / 36 + 4 * (cy / 70);
-        if (h > 19 || h < 0) h = 0;
-        const BagEntry& under = w.GameBag[h];
-        if (under.InBag == kTrue) {
-          OutlinedVertical(work, 270, cy, cy - 40);
-          OutlinedHorizontal(work, 270, cx, cy);
-          DrawText(w, SexName(under.Sex), 280, cy - 40, w.picWork);
-          DrawText(w, SpeciesName(w, under.Species), 280, cy - 20, w.picWork);
-        }
-      }
+      c.Masked(cellX, cellY, 40, 80, alpha, sx, 2 * e.Sex + 244, sx, 2 * e.Sex + 84);
+      if (label) SlingLabel(c, w.GameBag[entry]);
     }
     cellX += 36;
     if ((b + 1) % 4 == 0) {
@@ -380,6 +383,59 @@ void DrawGameSling(FrmMain& w) {
       cellX = 490;
     }
   }
+}
+
+// The sling's columns of the view change only with the bag and the cursor,
+// so they are composed once and copied while nothing changes. Left of them
+// only the label's leader and text are drawn, the same pixels every time.
+struct SlingCache {
+  const FrmMain* owner = nullptr;
+  const Pixel* alpha = nullptr;
+  std::array<BagEntry, 20> bag{};
+  int cursorX = 0, cursorY = 0;
+  Control scratch;
+};
+
+bool SameBag(const std::array<BagEntry, 20>& a, const std::array<BagEntry, 20>& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Species != b[i].Species || a[i].Sex != b[i].Sex || a[i].InBag != b[i].InBag)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool SlingCoversItsColumns(const FrmMain& w) {
+  const Surface& alpha = w.picAlpha.pic;
+  return alpha.Width() >= 364 + kSlingW && alpha.Height() >= kSlingTileH;
+}
+
+void DrawGameSling(FrmMain& w) {
+  Canvas view = View(w);
+  UncoverViewColumns(w);
+  // Only tiles that cover their columns wholly leave nothing of the frame
+  // below them to show through.
+  if (!SlingCoversItsColumns(w)) {
+    SlingOnto(view);
+    return;
+  }
+  const Surface& alpha = w.picAlpha.pic;
+  static SlingCache cache;
+  if (cache.owner != &w || cache.alpha != alpha.Data() || !SameBag(cache.bag, w.GameBag) ||
+      cache.cursorX != w.SlingCursorX || cache.cursorY != w.SlingCursorY) {
+    cache.owner = &w;
+    cache.alpha = alpha.Data();
+    cache.bag = w.GameBag;
+    cache.cursorX = w.SlingCursorX;
+    cache.cursorY = w.SlingCursorY;
+    if (cache.scratch.pic.Width() != kViewWidth || cache.scratch.pic.Height() != kViewHeight)
+      cache.scratch.pic.Resize(kViewWidth, kViewHeight);
+    Canvas scratch{w, cache.scratch, kViewHeight};
+    SlingOnto(scratch);
+  }
+  int entry = 0;
+  if (SlingLabelDue(w, entry)) SlingLabel(view, w.GameBag[entry]);
+  view.Copy(kSlingX, 0, kSlingW, kViewHeight, cache.scratch.pic, kSlingX, 0);
 }
 
 Pixel GaugeColourFor(Integer flockScale, Pixel previous) {
@@ -391,33 +447,34 @@ Pixel GaugeColourFor(Integer flockScale, Pixel previous) {
 }
 
 void DrawRangeGauge(FrmMain& w, Pixel& gaugeColour) {
-  Surface& s = Work(w);
-  Line(s, 346, 357, 508, 357, kBlack);
-  Line(s, 347, 346, 347, 356, kBlack);
-  Line(s, 507, 346, 507, 357, kBlack);
-  Line(s, 434, 347, 434, 357, kBlack);
-  Line(s, 346, 356, 507, 356, kWhite);
-  Line(s, 346, 346, 346, 356, kWhite);
-  Line(s, 506, 346, 506, 356, kWhite);
-  Line(s, 434, 346, 434, 356, kWhite);
+  Canvas s = View(w);
+  s.LineTo(346, 357, 508, 357, kBlack);
+  s.LineTo(347, 346, 347, 356, kBlack);
+  s.LineTo(507, 346, 507, 357, kBlack);
+  s.LineTo(434, 347, 434, 357, kBlack);
+  s.LineTo(346, 356, 507, 356, kWhite);
+  s.LineTo(346, 346, 346, 356, kWhite);
+  s.LineTo(506, 346, 506, 356, kWhite);
+  s.LineTo(434, 346, 434, 356, kWhite);
   const int length = 4 * w.FlockScale;
   gaugeColour = GaugeColourFor(w.FlockScale, gaugeColour);
-  Line(s, 347, 350, 346 + length, 350, gaugeColour);
-  Line(s, 347, 351, 346 + length, 351, gaugeColour);
-  Line(s, 347, 352, 346 + length, 352, kBlack);
+  s.LineTo(347, 350, 346 + length, 350, gaugeColour);
+  s.LineTo(347, 351, 346 + length, 351, gaugeColour);
+  s.LineTo(347, 352, 346 + length, 352, kBlack);
 }
 
 void DrawRefusedReload(FrmMain& w) {
   if (Timer() < w.ReloadRefusedUntil) {
-    DrawText(w, "Retrieve downed ducks", 178, 100, w.picWork);
-    DrawText(w, "before Reloading", 210, 120, w.picWork);
+    Canvas view = View(w);
+    view.Text("Retrieve downed ducks", 178, 100);
+    view.Text("before Reloading", 210, 120);
   }
 }
 
 // ---- present, yield, scroll ---------------------------------------------
 
 void PresentFrame(FrmMain& w) {
-  Blt(w.picPlay.pic, 0, 0, kViewW, kViewH, Work(w), 0, 0, Rop::Copy);
+  FlushViewDrawing(w);
 }
 
 void YieldFrame(FrmMain& w) {

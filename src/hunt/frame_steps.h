@@ -4,13 +4,47 @@
 // gauge, the refused-reload message, the present, the yield and the scroll.
 //
 // A frame loop calls them in its own order; each step reads and writes the
-// shared state of the window and draws into picWork in view pixels.
+// shared state of the window and draws in view pixels.
+//
+// Every frame is composed straight into the view: the top 640 x 360 pixels
+// of picPlay. Nothing reaches the screen before the yield, so the player
+// still never sees a half-drawn frame, and the frame costs one copy less.
+// Draw into the view only through ViewBlt, ViewBltMasked and ViewLine: they
+// keep to the 360 rows of the view and never touch the control panel below.
 #pragma once
 
 #include "platform/surface.h"
 #include "shell/frm_main.h"
 
 namespace rw {
+
+// ---- the view -----------------------------------------------------------
+
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 360;
+
+// The surface the view rows live on (picPlay's picture).
+Surface& ViewSurface(FrmMain& w);
+// Blt, BltMasked and an axis-parallel Line onto the view, cut at its bottom.
+void ViewBlt(FrmMain& w, int x, int y, int width, int height, const Surface& src, int sx, int sy,
+             Rop rop);
+void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surface& sheet, int mx,
+                   int my, int sx, int sy);
+void ViewLine(FrmMain& w, int x1, int y1, int x2, int y2, Pixel colour);
+
+// From here until FlushViewDrawing (or PresentFrame) the drawing onto the
+// view is kept back and then done band by band of rows, while each band is
+// still in the processor's cache: the same pixels, at less cost.
+void BeginViewDrawing(FrmMain& w);
+void FlushViewDrawing(FrmMain& w);
+
+// The game sling covers the view from this column to its right edge.
+constexpr int kSlingColumn = 484;
+// Whether the sling's tiles cover those columns wholly. While a frame is
+// kept back with the sling shown, what would be drawn there before the
+// sling is left out; the sling ends that with UncoverViewColumns.
+bool SlingCoversItsColumns(const FrmMain& w);
+void UncoverViewColumns(FrmMain& w);
 
 // ---- pacing -------------------------------------------------------------
 
@@ -27,7 +61,7 @@ void PaceStep(FrmMain& w, FramePacer& pacer);
 
 // ---- background ---------------------------------------------------------
 
-// The 640 x 360 view of the landscape at (ViewX, ViewY) into picWork.
+// The 640 x 360 view of the landscape at (ViewX, ViewY).
 void CopyViewToWork(FrmMain& w);
 
 // ---- birds on the ground ------------------------------------------------
@@ -86,7 +120,8 @@ void DrawRefusedReload(FrmMain& w);
 
 // ---- present, yield, scroll ---------------------------------------------
 
-// picWork onto the view part of picPlay in one copy.
+// The end of composing a frame: whatever drawing was kept back is done.
+// The frame stands in the view rows of picPlay, so nothing is copied.
 void PresentFrame(FrmMain& w);
 // Pending events (mouse, keys, label clicks) and the one-millisecond sleep.
 void YieldFrame(FrmMain& w);

@@ -72,8 +72,8 @@ void PassBirdStep(FrmMain& w, int i, Integer PassDirection) {
   DuckRecord& d = w.Ducks[i];
   // Every slot is drawn, parked ones off the view, with last frame's values.
   const int cellX = d.Pose * 160 + d.WingFrame * 40;
-  BltMasked(w.picWork.pic, CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), 40, 40, w.picSpritesDuck.pic,
-            cellX, d.Sex + 80, cellX, d.Sex);
+  ViewBltMasked(w, CInt(d.X - w.ViewX), CInt(d.Y - w.ViewY), 40, 40, w.picSpritesDuck.pic, cellX,
+                d.Sex + 80, cellX, d.Sex);
   if (d.FlapCount >= 100) d.FlapCount = 0;
   ++d.FlapCount;
 

@@ -18,22 +18,22 @@ TEST_F(StepsTest, RangeGaugeColourAndLength) {
     Pixel colour;
   } cases[] = {{2, kRed}, {12, kRed}, {13, kYellow}, {21, kYellow}, {22, kGreen}, {40, kGreen}};
   for (const auto& c : cases) {
-    w->picWork.pic.Clear(Rgb(1, 2, 3));
+    w->picPlay.pic.Clear(Rgb(1, 2, 3));
     w->FlockScale = c.scale;
     Pixel colour = 0;
     DrawRangeGauge(*w, colour);
     EXPECT_EQ(colour, c.colour) << c.scale;
     const int end = 346 + 4 * c.scale;  // the bar's end point is not drawn
-    EXPECT_EQ(GetPixel(w->picWork.pic, end - 1, 350), c.colour) << c.scale;
-    EXPECT_EQ(GetPixel(w->picWork.pic, end - 1, 351), c.colour) << c.scale;
-    EXPECT_EQ(GetPixel(w->picWork.pic, end - 1, 352), kBlack) << c.scale;
+    EXPECT_EQ(GetPixel(w->picPlay.pic, end - 1, 350), c.colour) << c.scale;
+    EXPECT_EQ(GetPixel(w->picPlay.pic, end - 1, 351), c.colour) << c.scale;
+    EXPECT_EQ(GetPixel(w->picPlay.pic, end - 1, 352), kBlack) << c.scale;
     if (end < 434) {
-      EXPECT_EQ(GetPixel(w->picWork.pic, end, 350), Rgb(1, 2, 3)) << c.scale;
+      EXPECT_EQ(GetPixel(w->picPlay.pic, end, 350), Rgb(1, 2, 3)) << c.scale;
     }
   }
   // The tick of the shooting range at x 434: white above, black below.
-  EXPECT_EQ(GetPixel(w->picWork.pic, 434, 346), kWhite);
-  EXPECT_EQ(GetPixel(w->picWork.pic, 434, 357), kBlack);
+  EXPECT_EQ(GetPixel(w->picPlay.pic, 434, 346), kWhite);
+  EXPECT_EQ(GetPixel(w->picPlay.pic, 434, 357), kBlack);
 }
 
 TEST_F(StepsTest, FeatherPuffLastsTwentyFrames) {
@@ -236,24 +236,24 @@ TEST_F(StepsTest, SlingLabelsTheBirdUnderTheCursorOnly) {
   } cases[] = {{490, 250, false}, {634, 250, false}, {491, 300, false},
                {530, 349, true},  {530, 350, false}, {500, 300, false}};
   for (const auto& c : cases) {
-    w->picWork.pic.Clear(Rgb(1, 2, 3));
+    w->picPlay.pic.Clear(Rgb(1, 2, 3));
     w->SlingCursorX = c.x;
     w->SlingCursorY = c.y;
     DrawGameSling(*w);
     // The white leader runs up from the cursor at x 270.
-    EXPECT_EQ(GetPixel(w->picWork.pic, 270, c.y - 10) == kWhite, c.label) << c.x << "," << c.y;
-    EXPECT_NE(GetPixel(w->picWork.pic, 500, 10), Rgb(1, 2, 3));  // the tiles
+    EXPECT_EQ(GetPixel(w->picPlay.pic, 270, c.y - 10) == kWhite, c.label) << c.x << "," << c.y;
+    EXPECT_NE(GetPixel(w->picPlay.pic, 500, 10), Rgb(1, 2, 3));  // the tiles
   }
 }
 
 TEST_F(StepsTest, EmptySlingShowsOnlyTheTiles) {
-  w->picWork.pic.Clear(Rgb(1, 2, 3));
+  w->picPlay.pic.Clear(Rgb(1, 2, 3));
   w->SlingCursorX = 500;
   w->SlingCursorY = 20;
   DrawGameSling(*w);
-  EXPECT_EQ(GetPixel(w->picWork.pic, 270, 10), Rgb(1, 2, 3));
+  EXPECT_EQ(GetPixel(w->picPlay.pic, 270, 10), Rgb(1, 2, 3));
   for (int y : {0, 100, 359})
-    EXPECT_EQ(GetPixel(w->picWork.pic, 484, y), GetPixel(w->picAlpha.pic, 364, y % 84));
+    EXPECT_EQ(GetPixel(w->picPlay.pic, 484, y), GetPixel(w->picAlpha.pic, 364, y % 84));
 }
 
 TEST_F(StepsTest, ScrollClampsToTheLandscape) {

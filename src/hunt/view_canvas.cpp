@@ -1,0 +1,280 @@
+#include "hunt/view_canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "hunt/frame_steps.h"
+#include "text/bitmap_text.h"
+
+namespace rw {
+namespace {
+
+// Rows per band: a band of the view and what is drawn onto it stay in the
+// processor's cache while the band is drawn.
+constexpr int kBandRows = 24;
+constexpr int kBands = (kViewHeight + kBandRows - 1) / kBandRows;
+
+struct ViewOp {
+  enum Kind : uint8_t { kBlock, kMasked, kParticle, kLine } kind;
+  Rop rop;
+  int x, y, width, height;  // lines: x1, y1, x2, y2
+  const Surface* src;
+  int mx, my, sx, sy;
+  Pixel colour;
+  int top, bottom;  // the rows of the view it may touch
+};
+
+struct Recorder {
+  const FrmMain* owner = nullptr;
+  bool recording = false;
+  // Columns from here to the right edge are covered later in the frame (by
+  // the game sling), so what would be drawn there before is left out.
+  int coverFrom = kViewWidth;
+  std::vector<ViewOp> ops;
+  std::vector<int> bandFirst, bandFill, bandOps;
+};
+
+Recorder& Rec() {
+  static Recorder r;
+  return r;
+}
+
+bool Recording(const Canvas& c) {
+  const Recorder& r = Rec();
+  return r.recording && r.owner == &c.w && &c.dest == &c.w.picPlay;
+}
+
+// A block cut to the first rows of its target; false when nothing is left.
+inline bool CutToRows(int y, int& height, int rows) {
+  if (y >= rows) return false;
+  if (y + height > rows) height = rows - y;
+  return height > 0;
+}
+
+// A block reaching into the covered columns needs only its part left of them.
+inline bool CutToCover(int x, int& width) {
+  const int cover = Rec().coverFrom;
+  if (x >= cover) return false;
+  if (x + width > cover) width = cover - x;
+  return width > 0;
+}
+
+// Clips a particle's block against the rows and columns it may draw on and
+// against its sheet, as Blt clips; false when nothing is left.
+inline bool ClipParticle(const Surface& dst, int rows, int columns, int& x, int& y, int& width,
+                         int& height, const Surface& src, int& sx, int& sy) {
+  if (width <= 0 || height <= 0) return false;
+  if (x < 0) sx -= x, width += x, x = 0;
+  if (sx < 0) x -= sx, width += sx, sx = 0;
+  width = std::min({width, columns - x, dst.Width() - x, src.Width() - sx});
+  if (y < 0) sy -= y, height += y, y = 0;
+  if (sy < 0) y -= sy, height += sy, sy = 0;
+  height = std::min({height, rows - y, dst.Height() - y, src.Height() - sy});
+  return width > 0 && height > 0;
+}
+
+// A clipped particle block: a few pixels, row by row.
+inline void ParticleRows(Surface& dst, int x, int y, int width, int height, const Surface& src,
+                         int sx, int sy) {
+  const size_t dstStride = static_cast<size_t>(dst.Width());
+  const size_t srcStride = static_cast<size_t>(src.Width());
+  Pixel* to = dst.Data() + static_cast<size_t>(y) * dstStride + x;
+  const Pixel* from = src.Data() + static_cast<size_t>(sy) * srcStride + sx;
+  if (width == 1) {
+    for (int r = 0; r < height; ++r) to[r * dstStride] = from[r * srcStride];
+    return;
+  }
+  for (int r = 0; r < height; ++r, to += dstStride, from += srcStride)
+    for (int c = 0; c < width; ++c) to[c] = from[c];
+}
+
+void Record(ViewOp op) {
+  op.top = std::max(op.top, 0);
+  op.bottom = std::min(op.bottom, kViewHeight);
+  if (op.bottom <= op.top) return;
+  Rec().ops.push_back(op);
+}
+
+// The part of an op within rows [b0, b1) of the view.
+inline void DrawPart(Surface& view, const ViewOp& op, int b0, int b1) {
+  if (op.kind == ViewOp::kLine) {
+    const int x1 = op.x, y1 = op.y, x2 = op.width, y2 = op.height;
+    if (y1 == y2) {
+      if (y1 >= b0 && y1 < b1) Line(view, x1, y1, x2, y2, op.colour);
+      return;
+    }
+    // A column: rows y1 .. y2 without the end point, either way.
+    const int lo = std::max(y1 < y2 ? y1 : y2 + 1, b0);
+    const int hi = std::min(y1 < y2 ? y2 : y1 + 1, b1);
+    if (lo < hi) Line(view, x1, lo, x1, hi, op.colour);
+    return;
+  }
+  const int top = std::max(op.y, b0);
+  const int bottom = std::min(op.y + op.height, b1);
+  if (bottom <= top) return;
+  const int d = top - op.y;
+  switch (op.kind) {
+    case ViewOp::kBlock:
+      Blt(view, op.x, top, op.width, bottom - top, *op.src, op.sx, op.sy + d, op.rop);
+      break;
+    case ViewOp::kMasked:
+      BltMasked(view, op.x, top, op.width, bottom - top, *op.src, op.mx, op.my + d, op.sx,
+                op.sy + d);
+      break;
+    case ViewOp::kParticle:
+      ParticleRows(view, op.x, top, op.width, bottom - top, *op.src, op.sx, op.sy + d);
+      break;
+    default:
+      break;
+  }
+}
+
+// Draws what was recorded, band by band, each band's ops in their order.
+void Replay(FrmMain& w) {
+  Recorder& r = Rec();
+  if (r.ops.empty()) return;
+  r.bandFirst.assign(kBands + 1, 0);
+  for (const ViewOp& op : r.ops)
+    for (int b = op.top / kBandRows; b <= (op.bottom - 1) / kBandRows; ++b) ++r.bandFirst[b + 1];
+  for (int b = 0; b < kBands; ++b) r.bandFirst[b + 1] += r.bandFirst[b];
+  r.bandOps.resize(r.bandFirst[kBands]);
+  r.bandFill.assign(r.bandFirst.begin(), r.bandFirst.end() - 1);
+  for (int i = 0; i < static_cast<int>(r.ops.size()); ++i) {
+    const ViewOp& op = r.ops[i];
+    for (int b = op.top / kBandRows; b <= (op.bottom - 1) / kBandRows; ++b)
+      r.bandOps[r.bandFill[b]++] = i;
+  }
+  Surface& view = ViewSurface(w);
+  for (int b = 0; b < kBands; ++b) {
+    const int b0 = b * kBandRows, b1 = std::min(b0 + kBandRows, kViewHeight);
+    for (int k = r.bandFirst[b]; k < r.bandFirst[b + 1]; ++k)
+      DrawPart(view, r.ops[r.bandOps[k]], b0, b1);
+  }
+  r.ops.clear();
+}
+
+}  // namespace
+
+Canvas View(FrmMain& w) {
+  return Canvas{w, w.picPlay, kViewHeight};
+}
+
+void Canvas::Copy(int x, int y, int width, int height, const Surface& src, int sx, int sy,
+                  Rop rop) {
+  if (width <= 0 || !CutToRows(y, height, rows)) return;
+  if (Recording(*this)) {
+    if (!CutToCover(x, width)) return;
+    Record({ViewOp::kBlock, rop, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
+    return;
+  }
+  Blt(dest.pic, x, y, width, height, src, sx, sy, rop);
+}
+
+void Canvas::Masked(int x, int y, int width, int height, const Surface& sheet, int mx, int my,
+                    int sx, int sy) {
+  if (width <= 0 || !CutToRows(y, height, rows)) return;
+  if (Recording(*this)) {
+    if (!CutToCover(x, width)) return;
+    Record({ViewOp::kMasked, Rop::Copy, x, y, width, height, &sheet, mx, my, sx, sy, 0, y,
+            y + height});
+    return;
+  }
+  BltMasked(dest.pic, x, y, width, height, sheet, mx, my, sx, sy);
+}
+
+void Canvas::Particle(int x, int y, int width, int height, const Surface& src, int sx, int sy) {
+  const bool recording = Recording(*this);
+  const int columns = recording ? Rec().coverFrom : dest.pic.Width();
+  if (!ClipParticle(dest.pic, rows, columns, x, y, width, height, src, sx, sy)) return;
+  if (recording) {
+    Record(
+        {ViewOp::kParticle, Rop::Copy, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
+    return;
+  }
+  ParticleRows(dest.pic, x, y, width, height, src, sx, sy);
+}
+
+void Canvas::LineTo(int x1, int y1, int x2, int y2, Pixel colour) {
+  // The end point is never drawn, so a column cut at the bottom simply
+  // ends there.
+  if (y1 == y2) {
+    if (y1 >= rows) return;
+  } else if (y1 < y2) {
+    if (y1 >= rows) return;
+    y2 = std::min(y2, rows);
+  } else if (y1 >= rows) {
+    if (y2 >= rows - 1) return;
+    y1 = rows - 1;
+  }
+  if (Recording(*this)) {
+    if (y1 == y2 || x1 == x2) {
+      Record({ViewOp::kLine, Rop::Copy, x1, y1, x2, y2, nullptr, 0, 0, 0, 0, colour,
+              std::min(y1, y2), std::max(y1, y2) + 1});
+      return;
+    }
+    Replay(w);  // a slanting line is drawn at once, after what came before
+  }
+  Line(dest.pic, x1, y1, x2, y2, colour);
+}
+
+void Canvas::Text(std::string_view text, int x, int y) {
+  // Text is drawn at once, after everything recorded before it.
+  if (Recording(*this)) Replay(w);
+  DrawText(w, text, static_cast<Integer>(x), static_cast<Integer>(y), dest);
+}
+
+void Canvas::OutlinedVertical(int x, int y1, int y2) {
+  LineTo(x, y1, x, y2, kWhite);
+  LineTo(x - 1, y1, x - 1, y2, kBlack);
+  LineTo(x + 1, y1, x + 1, y2, kBlack);
+}
+
+void Canvas::OutlinedHorizontal(int x1, int x2, int y) {
+  LineTo(x1, y, x2, y, kWhite);
+  LineTo(x1, y - 1, x2, y - 1, kBlack);
+  LineTo(x1, y + 1, x2, y + 1, kBlack);
+}
+
+// ---- the view's entry points (frame_steps.h) ------------------------------
+
+Surface& ViewSurface(FrmMain& w) {
+  return w.picPlay.pic;
+}
+
+void ViewBlt(FrmMain& w, int x, int y, int width, int height, const Surface& src, int sx, int sy,
+             Rop rop) {
+  View(w).Copy(x, y, width, height, src, sx, sy, rop);
+}
+
+void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surface& sheet, int mx,
+                   int my, int sx, int sy) {
+  View(w).Masked(x, y, width, height, sheet, mx, my, sx, sy);
+}
+
+void ViewLine(FrmMain& w, int x1, int y1, int x2, int y2, Pixel colour) {
+  View(w).LineTo(x1, y1, x2, y2, colour);
+}
+
+void BeginViewDrawing(FrmMain& w) {
+  Recorder& r = Rec();
+  if (r.recording && r.owner == &w) Replay(w);
+  // Another window's frame that was never finished is dropped.
+  r.ops.clear();
+  r.owner = &w;
+  r.recording = true;
+  r.coverFrom = w.SlingShown && SlingCoversItsColumns(w) ? kSlingColumn : kViewWidth;
+}
+
+void UncoverViewColumns(FrmMain& w) {
+  Rec().coverFrom = kViewWidth;
+}
+
+void FlushViewDrawing(FrmMain& w) {
+  Recorder& r = Rec();
+  if (!r.recording || r.owner != &w) return;
+  Replay(w);
+  r.recording = false;
+  r.coverFrom = kViewWidth;
+}
+
+}  // namespace rw

@@ -1,0 +1,44 @@
+// Drawing onto the hunting view, or onto any surface cut to its first rows.
+//
+// The view is the top 640 x 360 pixels of picPlay. Between
+// BeginViewDrawing and FlushViewDrawing (frame_steps.h) the blocks,
+// particles and lines drawn onto it are recorded in order and then drawn
+// band by band, each band of rows while it is still in the processor's
+// cache. Every pixel sees the same writes in the same order, so the picture
+// is exactly the one drawn at once.
+#pragma once
+
+#include <string_view>
+
+#include "platform/surface.h"
+#include "shell/frm_main.h"
+
+namespace rw {
+
+struct Canvas {
+  FrmMain& w;
+  Control& dest;
+  int rows;  // the rows that may be drawn: 360 for the view
+
+  void Copy(int x, int y, int width, int height, const Surface& src, int sx, int sy,
+            Rop rop = Rop::Copy);
+  void Masked(int x, int y, int width, int height, const Surface& sheet, int mx, int my, int sx,
+              int sy);
+  // A particle or a rain streak: a few pixels copied from a sheet, the same
+  // pixels as Copy, at less cost for such tiny blocks.
+  void Particle(int x, int y, int width, int height, const Surface& src, int sx, int sy);
+  // Lines along a row or a column (others are drawn as they are).
+  void LineTo(int x1, int y1, int x2, int y2, Pixel colour);
+  // Bitmap text; the texts of the view all stand well above its bottom.
+  void Text(std::string_view text, int x, int y);
+
+  // A line with a one-pixel black outline on both sides, for the leaders
+  // of the pointer labels.
+  void OutlinedVertical(int x, int y1, int y2);
+  void OutlinedHorizontal(int x1, int x2, int y);
+};
+
+// The hunting view of the window.
+Canvas View(FrmMain& w);
+
+}  // namespace rw

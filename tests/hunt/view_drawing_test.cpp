@@ -1,0 +1,175 @@
+// A frame drawn band by band is the very picture drawn at once, and nothing
+// drawn on the view reaches the control panel below it.
+#include <random>
+
+#include "hunt/flock.h"
+#include "hunt/frame_loop.h"
+#include "hunt/frame_steps.h"
+#include "hunt/hunt.h"
+#include "hunt/hunt_fixture.h"
+#include "hunt/shot.h"
+
+namespace rw::test {
+namespace {
+
+void Noise(Surface& s, uint32_t seed) {
+  std::mt19937 rng(seed);
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
+}
+
+// A sheet of bird cells: noise birds in the picture rows, their masks below.
+void Birds(Surface& s) {
+  s.Resize(1680, 160);
+  std::mt19937 rng(3);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 1680; ++x) {
+      const int cx = x % 40 - 20, cy = y % 40 - 20;
+      const bool bird = cx * cx * 4 + cy * cy * 9 < 1600;
+      s.Row(y)[x] = bird ? (rng() & 0xFFFFFF) : kBlack;
+      s.Row(y + 80)[x] = bird ? kBlack : kWhite;
+    }
+}
+
+struct Scene {
+  bool sling, raised, rain, label, shell;
+};
+
+// A busy frame: birds all over the view (some cut by its edges), particles,
+// the gun, the sling and the labels as the scene asks.
+void SetScene(FrmMain& f, const Scene& sc) {
+  f.picLandscape.pic.Resize(2400, 800);
+  Noise(f.picLandscape.pic, 1);
+  f.picSpritesMain.pic.Resize(600, 900);
+  Noise(f.picSpritesMain.pic, 2);
+  Noise(f.picPlay.pic, 5);
+  Birds(f.picSpritesDuck.pic);
+  f.SpeciesNames[1] = "Mallard";
+  f.SpeciesNames[4] = "Wigeon";
+  f.Season.LocationType = kLocationPothole;
+  f.Season.Blind = 2;
+  f.Season.GunType = 2;
+  f.Season.Weather = sc.rain ? 1 : 2;
+  f.ViewX = 1000;
+  f.ViewY = 400;
+  f.MusicEndTime = 1e9f;
+  f.FramePace = 1;
+  ScaleDuckArt(f, 33);
+  f.FlockScale = 33;
+  f.FlockStepTime = 1e9f;
+  f.FlockDirectionUntil = 1e9f;
+  std::mt19937 rng(9);
+  for (int i = 0; i < 20; ++i) {
+    DuckRecord& d = f.Ducks[i];
+    d.State = i == 3 ? kBirdDown : i == 5 ? kBirdFalling : kBirdFlying;
+    d.Species = 1;
+    d.Sex = i % 3 == 0 ? 40 : 0;
+    d.Pose = static_cast<Integer>(i % 8);
+    d.WingFrame = static_cast<Integer>(i % 4);
+    d.Size = 33;
+    d.X = 960 + float(rng() % 720);
+    d.Y = 370 + float(rng() % 400);
+    d.XSpeed = 1;
+    d.YSpeed = 1;
+    d.FrameInterval = 1e9f;
+    d.LastFrameTime = 36000;
+    if (i % 2)
+      f.GameBag[i] = BagEntry{static_cast<Integer>(i % 13 + 1), Integer(i % 4 * 20), kTrue};
+  }
+  f.Ducks[3].X = 1200;
+  f.Ducks[3].Y = 735;  // partly below the view
+  f.WeatherParticleMax = 400;
+  for (ParticleRecord& p : f.WeatherParticles) {
+    p.X = static_cast<Integer>(980 + rng() % 700);
+    p.Y = static_cast<Integer>(380 + rng() % 400);
+    p.Speed = 1.0f + float(rng() % 3);
+    p.DriftX = static_cast<Integer>(int(rng() % 3) - 1);
+  }
+  StartFeatherPuff(f, f.Ducks[7]);
+  StartDogSplash(f);
+  for (int i = 0; i < 101; ++i) f.Splash[i].Y = float(600 + i);
+  f.GunLowered = sc.raised ? kFalse : kTrue;
+  f.GunX = 420;
+  f.GunY = 300;
+  f.LoweredGunY = 330;
+  f.DogY = 660;
+  f.ShellX = 200;
+  f.ShellY = 300;
+  f.ShellFrame = sc.shell ? 8 : 0;
+  f.ReloadUntil = sc.shell ? 1e9f : 0;
+  f.ReloadRefusedUntil = 1e9f;
+  f.SlingShown = sc.sling ? kTrue : kFalse;
+  f.SlingCursorX = 580;
+  f.SlingCursorY = 110;  // on entry 9
+  // The lowered gun's pointer on the downed bird, below the view's bottom.
+  f.AimX = sc.label ? 1210 : 0;
+  f.AimY = sc.label ? 770 : 0;
+}
+
+// The frame's steps as the loop runs them, without holding anything back.
+void ComposeAtOnce(FrmMain& w, HuntFrameLocals& locals) {
+  PaceStep(w, locals.pacer);
+  CopyViewToWork(w);
+  FlockSetupIfGone(w, locals.flock);
+  FlockScaleStep(w, locals.flock);
+  for (int i = 0; i < 20; ++i) BirdStep(w, locals.flock, i);
+  DrawWeather(w);
+  DrawFeathers(w);
+  DrawSplash(w);
+  GunStep(w, ResolveShotOther, &locals.flock.BirdsGone);
+  ReloadBannerStep(w);
+  ShellEjectionStep(w);
+  RecoilDecayStep(w);
+  if (w.SlingShown) DrawGameSling(w);
+  DrawRangeGauge(w, locals.GaugeColour);
+  DrawRefusedReload(w);
+  PresentFrame(w);
+}
+
+using ViewDrawingTest = HuntTest;
+
+TEST_F(ViewDrawingTest, BandedFrameIsTheFrameDrawnAtOnce) {
+  const Scene scenes[] = {{true, true, true, false, false},
+                          {false, false, false, true, false},
+                          {true, false, true, true, true},
+                          {false, true, true, false, true}};
+  for (const Scene& sc : scenes) {
+    FrmMain a, b;
+    SeedRandom(5);
+    SetScene(a, sc);
+    SeedRandom(5);
+    SetScene(b, sc);
+    HuntFrameLocals la, lb;
+    la.flock.FlockSize = lb.flock.FlockSize = 19;
+    for (int frame = 0; frame < 3; ++frame) {
+      SeedRandom(77 + frame);
+      ComposeHuntFrame(a, la);
+      SeedRandom(77 + frame);
+      ComposeAtOnce(b, lb);
+      int differing = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+          differing += a.picPlay.pic.Row(y)[x] != b.picPlay.pic.Row(y)[x];
+      EXPECT_EQ(differing, 0) << "scene " << sc.sling << sc.raised << sc.rain << sc.label
+                              << sc.shell << " frame " << frame;
+    }
+  }
+}
+
+TEST_F(ViewDrawingTest, NothingReachesThePanel) {
+  for (bool raised : {false, true}) {
+    FrmMain f;
+    SetScene(f, {true, raised, true, true, true});
+    f.GunY = 470;  // the cursor over the panel
+    f.LoweredGunY = 380;
+    f.ShellY = 600;
+    std::vector<Pixel> panel(f.picPlay.pic.Row(360), f.picPlay.pic.Row(360) + 640 * 120);
+    HuntFrameLocals locals;
+    locals.flock.FlockSize = 19;
+    for (int frame = 0; frame < 5; ++frame) ComposeHuntFrame(f, locals);
+    EXPECT_TRUE(std::equal(panel.begin(), panel.end(), f.picPlay.pic.Row(360))) << raised;
+  }
+}
+
+}  // namespace
+}  // namespace rw::test
