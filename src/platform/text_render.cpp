@@ -103,6 +103,8 @@ class FontLibrary {
     }
     faces_[1] = OpenFace({"DejaVu Sans:bold", "sans:bold"}, kBoldFallbackFile);
     faces_[0] = OpenFace({"DejaVu Sans", "sans"}, kRegularFallbackFile);
+    // The faces are open: fontconfig's tables are not needed any more.
+    if (fcStarted_) FcFini();
     // One face serves both weights when only one was found.
     if (!faces_[0]) faces_[0] = faces_[1];
     if (!faces_[1]) faces_[1] = faces_[0];
@@ -126,7 +128,7 @@ class FontLibrary {
   }
 
   FT_Face OpenFace(std::initializer_list<const char*> patterns, const char* fallbackFile) {
-    if (FcInit()) {
+    if (fcStarted_ || (fcStarted_ = FcInit())) {
       for (const char* name : patterns) {
         FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
         if (!pat) continue;
@@ -159,6 +161,7 @@ class FontLibrary {
   }
 
   FT_Library library_ = nullptr;
+  bool fcStarted_ = false;
   FT_Face faces_[2] = {nullptr, nullptr};
   int currentSize_[2] = {-1, -1};
   std::unordered_map<uint64_t, Glyph> glyphs_;
