@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -30,10 +31,18 @@ namespace {
 
 constexpr int kPictureW = 640;
 constexpr int kPictureH = 480;
-// The last stretch before a deadline is spun, not slept: a sleep overshoots
-// by about a tenth of a millisecond here, and spinning longer would cost
-// several per cent of a core at 64 frames a second.
-constexpr double kSpinMargin = 0.00025;
+// The last stretch before a deadline is spun, not slept: with the timer
+// slack at 1 us a sleep overshoots by about 40 us here, and spinning longer
+// would cost several per cent of a core at 64 frames a second.
+constexpr double kSpinMargin = 0.00015;
+
+void SleepSeconds(double s) {
+  if (s <= 0) return;
+  struct timespec ts;
+  ts.tv_sec = static_cast<time_t>(s);
+  ts.tv_nsec = static_cast<long>((s - static_cast<double>(ts.tv_sec)) * 1e9);
+  nanosleep(&ts, nullptr);
+}
 
 SdlBackend* g_live = nullptr;
 
@@ -227,6 +236,9 @@ bool SdlBackend::Init(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // Sleeps end within tens of microseconds of their time, not the default
+  // fifty more.
+  prctl(PR_SET_TIMERSLACK, 1000UL);
   perfStart_ = SDL_GetPerformanceCounter();
   perfFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   clockStart_ = SecondsSinceLocalMidnight();
@@ -321,14 +333,15 @@ void SdlBackend::SleepUntil(double deadline) {
       continue;
     }
     if (now >= deadline) return;
-    double target = deadline;
-    if (pending_) target = std::min(target, lastPresent_ + refreshInterval_);
-    double rest = target - now - kSpinMargin;
-    if (rest > 0) {
-      struct timespec ts;
-      ts.tv_sec = static_cast<time_t>(rest);
-      ts.tv_nsec = static_cast<long>((rest - static_cast<double>(ts.tv_sec)) * 1e9);
-      nanosleep(&ts, nullptr);
+    // A frame waiting for the next refresh may be shown a little late: that
+    // wake-up is slept, never spun.
+    double due = pending_ ? lastPresent_ + refreshInterval_ : deadline;
+    if (due < deadline - kSpinMargin) {
+      SleepSeconds(due - now);
+      continue;
+    }
+    SleepSeconds(deadline - now - kSpinMargin);
+    while (Now() < deadline) {
     }
   }
 }
