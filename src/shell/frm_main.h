@@ -62,9 +62,6 @@ class FrmMain : public GameState {
   // The display counter of ShowCursor and whether the pointer is clipped.
   int cursorCount = 0;
   bool cursorClipped = false;
-  // The pointer shape shown now (the hand over hotspots, the hunting
-  // cursor over the hunting view).
-  CursorShape cursorShape = CursorShape::Arrow;
 };
 
 // ---- window services used by every subsystem (src/shell/window_services.cpp) ----
