@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The text of a type line is taken whole, '#' included; UTF-8 is
         // turned into the game's single-byte characters.
         EventCase{"type #,\xC3\xA9", "char 35; char 44; char 233"},
+        EventCase{"type ,  \r\n",
+                  "char 44; keydown 32 s0; char 32; keyup 32 s0; keydown 32 s0; "
+                  "char 32; keyup 32 s0"},
         EventCase{"shot out/a.png", "shot out/a.png"},
         EventCase{"dump  state.json  # after the click", "dump state.json"},
         EventCase{"# a comment\n\n   \nwait 2.5\nanswer yes\nquit\r\n", "quit"},

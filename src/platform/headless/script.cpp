@@ -148,8 +148,12 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
     line.line = number;
 
     if (cmd == "type") {
-      // The text is everything after one blank; '#' is part of it.
-      std::string_view rest = cmdEnd == std::string_view::npos ? "" : s.substr(cmdEnd + 1);
+      // The text is everything after one blank, to the end of the line:
+      // '#' and blanks at the end are part of it.
+      std::string_view whole = raw;
+      if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+      whole.remove_prefix(static_cast<size_t>(s.data() - raw.data()));
+      std::string_view rest = cmdEnd == std::string_view::npos ? "" : whole.substr(cmdEnd + 1);
       if (rest.empty()) {
         fail("type needs a text");
       } else if (!ToLatin1(rest, line.text)) {
