@@ -132,6 +132,7 @@ bool HeadlessBackend::PollEvent(InputEvent& ev) {
 
 void HeadlessBackend::WaitEvent(double deadline) {
   if (InputReady()) return;
+  if (std::isnan(deadline)) deadline = std::numeric_limits<double>::infinity();
   // Held by a wait line: time passes up to the deadline or the wait's end.
   double target = std::min(deadline, holdUntil_);
   if (target > now_) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/image/image_io.h"
 #include "platform/msgbox_draw.h"
@@ -24,7 +25,16 @@ extern char** environ;
 namespace rw {
 
 struct SdlBackend::Audio {
+  // Without a sound device the game plays on in silence.
+  SdlAudio& Device() {
+    if (!tried) {
+      tried = true;
+      device.Open();
+    }
+    return device;
+  }
   SdlAudio device;
+  bool tried = false;
 };
 
 namespace {
@@ -272,9 +282,9 @@ bool SdlBackend::Init(std::string& error) {
     std::atexit(ReleaseAtExit);
     InstallSignalHandlers();
   }
-  // Without a sound device the game plays on in silence.
+  // Opening the sound device takes a tenth of a second; it is done during
+  // the first long wait (or the first sound), not before the window shows.
   audio_ = std::make_unique<Audio>();
-  audio_->device.Open();
   return true;
 }
 
@@ -333,6 +343,10 @@ void SdlBackend::SleepUntil(double deadline) {
       continue;
     }
     if (now >= deadline) return;
+    if (audio_ && !audio_->tried && deadline - now > 0.3) {
+      audio_->Device();
+      continue;
+    }
     // A frame waiting for the next refresh may be shown a little late: that
     // wake-up is slept, never spun.
     double due = pending_ ? lastPresent_ + refreshInterval_ : deadline;
@@ -497,6 +511,7 @@ bool SdlBackend::PollEvent(InputEvent& ev) {
 void SdlBackend::WaitEvent(double deadline) {
   StopOnSignal();
   if (!queue_.empty()) return;
+  if (std::isnan(deadline)) deadline = std::numeric_limits<double>::infinity();
   if (!children_.empty()) ReapChildren();
   double now = Now();
   if (PresentDue(now)) Flush();
@@ -532,16 +547,22 @@ void SdlBackend::ShowWindow() {
 
 void SdlBackend::Layout() {
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  // The whole-number enlargement asked for, as far as the window holds it.
+  const int whole =
+      fullScreen_ ? 1 : std::min({pictureScale_, windowW_ / kPictureW, windowH_ / kPictureH});
   // A window too small for the picture shows it scaled down, as full
   // screen does.
-  scaled_ = fullScreen_ || windowW_ < kPictureW || windowH_ < kPictureH;
+  scaled_ = fullScreen_ || whole > 1 || windowW_ < kPictureW || windowH_ < kPictureH;
   offX_ = (windowW_ - kPictureW) / 2;
   offY_ = (windowH_ - kPictureH) / 2;
   if (scaled_) {
     // The largest picture with the 4:3 aspect that fits; black bars beside
     // or above it.
     int w = windowW_, h = windowH_;
-    if (static_cast<long long>(w) * kPictureH > static_cast<long long>(h) * kPictureW)
+    if (whole > 1) {
+      w = kPictureW * whole;
+      h = kPictureH * whole;
+    } else if (static_cast<long long>(w) * kPictureH > static_cast<long long>(h) * kPictureW)
       w = static_cast<int>(static_cast<long long>(h) * kPictureW / kPictureH);
     else
       h = static_cast<int>(static_cast<long long>(w) * kPictureH / kPictureW);
@@ -697,6 +718,14 @@ void SdlBackend::Flush() {
   dirtyTop_ = dirtyBottom_ = 0;
   pending_ = !ok;
   lastPresent_ = Now();
+}
+
+void SdlBackend::SetPictureScale(int scale) {
+  pictureScale_ = std::clamp(scale, 1, 16);
+  surface_ = nullptr;
+  Layout();
+  fullRedraw_ = pending_ = true;
+  ApplyClip();
 }
 
 int SdlBackend::Dpi() {
@@ -909,28 +938,28 @@ bool SdlBackend::SavePng(const std::string& hostPath, const Surface& picture) {
 // ---- sound -----------------------------------------------------------------
 
 bool SdlBackend::StartWave(const std::string& hostPath, double& length) {
-  return audio_ && audio_->device.StartWave(hostPath, length);
+  return audio_ && audio_->Device().StartWave(hostPath, length);
 }
 bool SdlBackend::WavePlaying() {
-  return audio_ && audio_->device.WavePlaying();
+  return audio_ && audio_->Device().WavePlaying();
 }
 void SdlBackend::StopWave() {
-  if (audio_) audio_->device.StopWave();
+  if (audio_) audio_->Device().StopWave();
 }
 void SdlBackend::PlayDefaultSound() {
-  if (audio_) audio_->device.PlayDefaultSound();
+  if (audio_) audio_->Device().PlayDefaultSound();
 }
 bool SdlBackend::StartMusic(const std::string& hostPath, double from, double to) {
-  return audio_ && audio_->device.StartMusic(hostPath, from, to);
+  return audio_ && audio_->Device().StartMusic(hostPath, from, to);
 }
 bool SdlBackend::StartMusicRanges(const std::vector<MusicRange>& ranges) {
-  return audio_ && audio_->device.StartMusicRanges(ranges);
+  return audio_ && audio_->Device().StartMusicRanges(ranges);
 }
 void SdlBackend::StopMusic() {
-  if (audio_) audio_->device.StopMusic();
+  if (audio_) audio_->Device().StopMusic();
 }
 double SdlBackend::MusicLength(const std::string& hostPath) {
-  return audio_ ? audio_->device.MusicLength(hostPath) : -1;
+  return audio_ ? audio_->Device().MusicLength(hostPath) : -1;
 }
 
 }  // namespace rw

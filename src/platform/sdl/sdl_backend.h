@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
   int Dpi() override;
   void DesktopSize(int& width, int& height) override;
   bool ChangeDisplayMode(int width, int height) override;
+  void SetPictureScale(int scale) override;
 
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const Surface& frame) override;
@@ -103,6 +104,7 @@ class SdlBackend : public Backend {
   // Placement: 1:1 at (offX_, offY_), or scaled into dst_.
   bool fullScreen_ = false;
   bool scaled_ = false;
+  int pictureScale_ = 1;  // the whole-number enlargement the settings ask for
   int offX_ = 0, offY_ = 0;
   SDL_Rect dst_{0, 0, 640, 480};
   std::vector<int> scaleX_;  // source column of each destination column
