@@ -225,6 +225,31 @@ TEST(LoadImageFile, DamagedFilesFailAndLeaveThePictureAlone) {
   EXPECT_FALSE(LoadImageFile("", s));
 }
 
+// Files of formats the game never uses are refused before any decoder sees
+// them: these made the picture library allocate without bound or leak.
+TEST(LoadImageFile, RefusesOtherFormats) {
+  test::TempDir dir;
+  using namespace std::string_literals;
+  const std::pair<const char*, std::string> cases[] = {
+      {"xcf with an endless size",
+       "gimp xcf \0\0\0\0\0\x0c\0\0\0'\0HD\x1a\n\0\0B\x02\0\x01\0\x01\0FORM\x80\0"s},
+      {"svg", "<svg\r\n\x1a\n\0\0\0\rIHDR\n \n\0\0B\0IH?"s},
+      {"svg picture", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>"s},
+      {"gif",
+       "GIF89a\x04\0\x04\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x04\0\x04\0\0\x02\x02D\x01\0;"s},
+      {"pnm", "P6\n2 2\n255\n"s + std::string(12, '\x7f')},
+      {"bmp cut before its size", "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02"s},
+  };
+  for (const auto& [name, bytes] : cases) {
+    std::string path = dir.Write(std::string(name) + ".bmp", bytes);
+    Surface s(3, 2);
+    s.Row(1)[2] = 0xABCDEF;
+    EXPECT_FALSE(LoadImageFile(path, s)) << name;
+    EXPECT_EQ(s.Width(), 3) << name;
+    EXPECT_EQ(s.Row(1)[2], 0xABCDEFu) << name;
+  }
+}
+
 TEST(SavePngFile, WritesWhatLoadsBackTheSame) {
   test::TempDir dir;
   Surface pic(33, 17);

@@ -30,11 +30,11 @@ uint16_t ReadLe16(const unsigned char* p) {
 }
 
 // A picture header can claim any size; a damaged one must not make the
-// decoder allocate gigabytes. True when the claimed size is sane, or the
-// format is another one SDL_image checks itself.
-bool BitmapHeaderSane(const std::string& path) {
+// decoder allocate gigabytes. The format the header shows (BMP or PNG)
+// when the claimed size is sane; nothing for any other file.
+const char* BitmapHeaderSane(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  if (!f) return nullptr;
   unsigned char h[30];
   size_t n = std::fread(h, 1, sizeof h, f);
   std::fclose(f);
@@ -44,11 +44,11 @@ bool BitmapHeaderSane(const std::string& path) {
              h[i + 3];
     };
     int64_t width = be32(16), height = be32(20);
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-           width * height <= kMaxImagePixels;
+    const bool sane = width > 0 && height > 0 && width <= kMaxImageSide &&
+                      height <= kMaxImageSide && width * height <= kMaxImagePixels;
+    return sane ? "PNG" : nullptr;
   }
-  if (n < 2 || h[0] != 'B' || h[1] != 'M') return true;
-  if (n < 26) return false;
+  if (n < 26 || h[0] != 'B' || h[1] != 'M') return nullptr;
   uint32_t infoSize = ReadLe32(h + 14);
   int64_t width, height;
   if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
@@ -59,8 +59,10 @@ bool BitmapHeaderSane(const std::string& path) {
     height = static_cast<int32_t>(ReadLe32(h + 22));
   }
   if (height < 0) height = -height;  // top-down
-  if (width <= 0 || height <= 0) return false;
-  return width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels;
+  if (width <= 0 || height <= 0) return nullptr;
+  const bool sane =
+      width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels;
+  return sane ? "BMP" : nullptr;
 }
 
 }  // namespace
@@ -69,9 +71,12 @@ bool LoadImageFile(const std::string& hostPath, Surface& out) {
   if (hostPath.empty()) return false;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(hostPath, ec)) return false;
-  if (!BitmapHeaderSane(hostPath)) return false;
+  const char* type = BitmapHeaderSane(hostPath);
+  if (!type) return false;
   InitImageLibrary();
-  SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+  SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+  if (!file) return false;
+  SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);
   if (!loaded) return false;
   bool ok = false;
   if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide) {

@@ -9,9 +9,11 @@
 namespace rw {
 
 // Reads a picture file (every BMP variant a paint program writes: 1, 4, 8,
-// 16, 24 and 32 bits, RLE, top-down; other formats SDL_image knows) into
-// out as 0x00RRGGBB. False, with out untouched, when the file is missing,
-// damaged or claims an absurd size.
+// 16, 24 and 32 bits, RLE, top-down; and PNG, the screenshots' format) into
+// out as 0x00RRGGBB. Other formats are refused: the game has none, and their
+// decoders do not bound what a damaged header makes them allocate. False,
+// with out untouched, when the file is missing, damaged, of another format
+// or claims an absurd size.
 bool LoadImageFile(const std::string& hostPath, Surface& out);
 
 // Writes the surface as a PNG file, making its folder when missing.
