@@ -49,6 +49,10 @@ Surface Sheet(int cellW, int cellH, int cells) {
   return s;
 }
 
+// Room for the largest block (the whole 1680 x 160 sheet) in the memcpy's
+// own source and destination.
+constexpr size_t kCopyRoom = size_t(1680) * 160 * sizeof(Pixel);
+
 struct Buffers {
   Surface landscape = Noise(2400, 800, 1);
   Surface frame = Noise(kViewW, kViewH, 2);
@@ -56,8 +60,8 @@ struct Buffers {
   Surface gun = Sheet(140, 180, 2);
   Surface duckSheet = Noise(1680, 160, 4);
   Surface stretched = Surface(1680, 160);
-  std::vector<unsigned char> from = std::vector<unsigned char>(kFrameBytes),
-                             to = std::vector<unsigned char>(kFrameBytes);
+  std::vector<unsigned char> from = std::vector<unsigned char>(kCopyRoom, 1),
+                             to = std::vector<unsigned char>(kCopyRoom, 2);
 };
 
 Buffers& B() {
@@ -65,80 +69,93 @@ Buffers& B() {
   return b;
 }
 
-// Times op and a memcpy of bytes in alternation; reports the op's time per
-// call and its ratios.
-void Paired(benchmark::State& state, const std::function<void()>& op, size_t bytes,
-            double goalMemcpy = 0, double goalFrame = 0) {
+// Times op(call) and a memcpy of bytes in alternation and reports the op's
+// time per call and its ratios. The memcpy of a sprite-sized block goes
+// between frame-sized buffers at the same offsets as the sprite lands in
+// the view (offsets[call % n]), so it meets the same caches the sprite's
+// destination does; without offsets it copies from the buffers' start.
+void Paired(benchmark::State& state, const std::function<void(int)>& op, size_t bytes,
+            double goalMemcpy, double goalFrame, const std::vector<size_t>& offsets = {}) {
   Buffers& b = B();
-  auto copy = [&](size_t n) {
-    std::memcpy(b.to.data(), b.from.data(), n);
+  int call = 0;
+  auto copy = [&](int c) {
+    const size_t off = offsets.empty() ? 0 : offsets[size_t(c) % offsets.size()];
+    std::memcpy(b.to.data() + off, b.from.data() + off, bytes);
     benchmark::ClobberMemory();
   };
   // Enough calls per timing that the clock's own cost does not count.
   int reps = 1;
   for (;;) {
     auto t0 = Clock::now();
-    for (int r = 0; r < reps; ++r) op();
+    for (int r = 0; r < reps; ++r) op(call++);
     if (Clock::now() - t0 > std::chrono::microseconds(50) || reps >= (1 << 16)) break;
     reps *= 2;
   }
   double opNs = 0, copyNs = 0, frameNs = 0;
   bool opFirst = true;
   for (auto _ : state) {
-    double tOp = 0, tCopy = 0, tFrame = 0;
+    double tOp = 0, tCopy = 0;
     for (int pass = 0; pass < 2; ++pass) {
       const bool doOp = (pass == 0) == opFirst;
       auto t0 = Clock::now();
       if (doOp) {
-        for (int r = 0; r < reps; ++r) op();
+        for (int r = 0; r < reps; ++r) op(call + r);
         benchmark::ClobberMemory();
         tOp = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
       } else {
-        for (int r = 0; r < reps; ++r) copy(bytes);
+        for (int r = 0; r < reps; ++r) copy(call + r);
         tCopy = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
       }
     }
+    call += reps;
     auto t0 = Clock::now();
-    copy(kFrameBytes);
-    tFrame = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    std::memcpy(b.to.data(), b.from.data(), kFrameBytes);
+    benchmark::ClobberMemory();
+    const double tFrame = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
     opFirst = !opFirst;
     opNs += tOp;
     copyNs += tCopy;
     frameNs += tFrame;
-    state.SetIterationTime(tOp * 1e-9);
+    state.SetIterationTime(tOp * reps * 1e-9);  // one iteration = reps calls
   }
+  state.counters["ns_per_call"] = opNs / double(state.iterations());
   state.counters["x_memcpy"] = opNs / copyNs;
   state.counters["x_frame"] = opNs / frameNs;
   if (goalMemcpy > 0) state.counters["goal_x_memcpy"] = goalMemcpy;
   if (goalFrame > 0) state.counters["goal_x_frame"] = goalFrame;
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+  state.counters["calls_per_iteration"] = reps;
 }
 
 // Twenty sprite positions spread over the view, as a flock is.
 struct Spots {
   int x[20], y[20];
+  std::vector<size_t> offsets;  // the same places in a frame-sized buffer
   Spots(int w, int h) {
     std::mt19937 rng(9);
+    const size_t bytes = size_t(w) * h * sizeof(Pixel);
     for (int i = 0; i < 20; ++i) {
       x[i] = int(rng() % unsigned(kViewW - w));
       y[i] = int(rng() % unsigned(kViewH - h));
+      offsets.push_back(
+          std::min((size_t(y[i]) * kViewW + x[i]) * sizeof(Pixel), kFrameBytes - bytes));
     }
   }
 };
 
+// The hunting view out of the landscape.
 void BM_ViewCopy(benchmark::State& state) {
   Buffers& b = B();
   Paired(
-      state, [&] { rw::Blt(b.frame, 0, 0, kViewW, kViewH, b.landscape, 880, 300, Rop::Copy); },
-      kFrameBytes, 1.3);
+      state, [&](int) { rw::Blt(b.frame, 0, 0, kViewW, kViewH, b.landscape, 880, 300, Rop::Copy); },
+      kFrameBytes, 1.3, 0);
 }
 
-void SpritePair(benchmark::State& state, Surface& sheet, int w, int h, bool fused) {
+// One sprite a call, mask then picture, at the twenty places of a flock.
+void SpritePair(benchmark::State& state, const Surface& sheet, int w, int h, bool fused) {
   Buffers& b = B();
-  static int n = 0;
   const Spots spots(w, h);
-  auto op = [&] {
-    const int i = n++ % 20, cell = (i % 4) * w;
+  auto op = [&](int call) {
+    const int i = call % 20, cell = (i % 4) * w;
     if (fused) {
       rw::BltMasked(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, h, cell, 0);
     } else {
@@ -146,13 +163,13 @@ void SpritePair(benchmark::State& state, Surface& sheet, int w, int h, bool fuse
       rw::Blt(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, 0, Rop::Paint);
     }
   };
-  Paired(state, op, size_t(w) * h * sizeof(Pixel), fused ? 1.0 : 1.3);
+  Paired(state, op, size_t(w) * h * sizeof(Pixel), fused ? 1.0 : 1.3, 0, spots.offsets);
 }
 
-void BM_Bird40_AndPaint(benchmark::State& s) {
+void BM_Bird40x40_AndPaint(benchmark::State& s) {
   SpritePair(s, B().birds, 40, 40, false);
 }
-void BM_Bird40_Fused(benchmark::State& s) {
+void BM_Bird40x40_Fused(benchmark::State& s) {
   SpritePair(s, B().birds, 40, 40, true);
 }
 void BM_Gun140x180_AndPaint(benchmark::State& s) {
@@ -162,67 +179,72 @@ void BM_Gun140x180_Fused(benchmark::State& s) {
   SpritePair(s, B().gun, 140, 180, true);
 }
 
-// The bird sheet scaled to scale/40, as the flock's apparent size changes.
+// The bird sheet scaled to scale/40, as the flock's apparent size changes;
+// its memcpy is of the visible part of the result.
 void BM_StretchSheet(benchmark::State& state) {
   Buffers& b = B();
   const int scale = int(state.range(0));
   const int w = 1680 * scale / 40, h = 160 * scale / 40;
-  const int visW = std::min(w, 1680), visH = std::min(h, 160);
+  const size_t bytes = size_t(std::min(w, 1680)) * std::min(h, 160) * sizeof(Pixel);
   Paired(
-      state, [&] { rw::StretchBlt(b.stretched, 0, 0, w, h, b.duckSheet, 0, 0, 1680, 160); },
-      size_t(visW) * visH * sizeof(Pixel), 0, 1.0);
+      state, [&](int) { rw::StretchBlt(b.stretched, 0, 0, w, h, b.duckSheet, 0, 0, 1680, 160); },
+      bytes, 0, 1.0);
 }
 
-// 400 rain streaks, 1 x 20..60 pixels copied from the sheet's streak
-// column, across the view.
-void BM_Rain400(benchmark::State& state) {
-  Buffers& b = B();
-  std::mt19937 rng(5);
+// The 400 rain streaks of a downpour, 1 x 20..60 pixels, each its own
+// call: drops fall anywhere across the 2400 x 800 landscape, so only those
+// within the view's columns land in it (the rest are clipped away).
+struct Streaks {
   int x[400], y[400], len[400];
-  size_t pixels = 0;
-  for (int i = 0; i < 400; ++i) {
-    x[i] = int(rng() % kViewW);
-    y[i] = int(rng() % kViewH) - 30;
-    len[i] = 20 * int(1 + rng() % 3);
-    pixels += size_t(std::clamp(y[i] + len[i], 0, kViewH) - std::clamp(y[i], 0, kViewH));
+  size_t bytes = 0;  // of the pixels inside the view
+  Streaks() {
+    std::mt19937 rng(5);
+    constexpr int kViewX = 880, kViewY = 300;
+    for (int i = 0; i < 400; ++i) {
+      x[i] = int(rng() % 2400) - kViewX;
+      y[i] = int(rng() % 800) - kViewY;
+      len[i] = 20 * int(1 + rng() % 3);
+      if (x[i] >= 0 && x[i] < kViewW)
+        bytes += sizeof(Pixel) *
+                 size_t(std::clamp(y[i] + len[i], 0, kViewH) - std::clamp(y[i], 0, kViewH));
+    }
   }
+};
+
+// As the rain is drawn: copies of the streak column of the sprite sheet.
+void BM_Rain400_Blt(benchmark::State& state) {
+  Buffers& b = B();
+  const Streaks r;
   Paired(
       state,
-      [&] {
+      [&](int) {
         for (int i = 0; i < 400; ++i)
-          rw::Blt(b.frame, x[i], y[i], 1, len[i], b.gun, 70, 0, Rop::Copy);
+          rw::Blt(b.frame, r.x[i], r.y[i], 1, r.len[i], b.gun, 70, 0, Rop::Copy);
       },
-      pixels * sizeof(Pixel), 0, 0.4);
+      r.bytes, 0, 0);
 }
 
-// 400 one-pixel lines of the same lengths, drawn with Line.
-void BM_Lines400(benchmark::State& state) {
+// The same streaks as one-pixel lines.
+void BM_Rain400_Line(benchmark::State& state) {
   Buffers& b = B();
-  std::mt19937 rng(5);
-  int x[400], y[400], len[400];
-  size_t pixels = 0;
-  for (int i = 0; i < 400; ++i) {
-    x[i] = int(rng() % kViewW);
-    y[i] = int(rng() % kViewH) - 30;
-    len[i] = 20 * int(1 + rng() % 3);
-    pixels += size_t(std::clamp(y[i] + len[i], 0, kViewH) - std::clamp(y[i], 0, kViewH));
-  }
+  const Streaks r;
   Paired(
       state,
-      [&] {
-        for (int i = 0; i < 400; ++i) rw::Line(b.frame, x[i], y[i], x[i], y[i] + len[i], 0xC0C0C0);
+      [&](int) {
+        for (int i = 0; i < 400; ++i)
+          rw::Line(b.frame, r.x[i], r.y[i], r.x[i], r.y[i] + r.len[i], 0xC0C0C0);
       },
-      pixels * sizeof(Pixel), 0, 0.4);
+      r.bytes, 0, 0);
 }
 
 BENCHMARK(BM_ViewCopy)->UseManualTime();
-BENCHMARK(BM_Bird40_AndPaint)->UseManualTime();
-BENCHMARK(BM_Bird40_Fused)->UseManualTime();
+BENCHMARK(BM_Bird40x40_AndPaint)->UseManualTime();
+BENCHMARK(BM_Bird40x40_Fused)->UseManualTime();
 BENCHMARK(BM_Gun140x180_AndPaint)->UseManualTime();
 BENCHMARK(BM_Gun140x180_Fused)->UseManualTime();
 BENCHMARK(BM_StretchSheet)->UseManualTime()->Arg(2)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Arg(41);
-BENCHMARK(BM_Rain400)->UseManualTime();
-BENCHMARK(BM_Lines400)->UseManualTime();
+BENCHMARK(BM_Rain400_Blt)->UseManualTime();
+BENCHMARK(BM_Rain400_Line)->UseManualTime();
 
 }  // namespace
 

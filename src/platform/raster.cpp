@@ -76,22 +76,54 @@ inline bool ClipBlock(const Surface& dst, const Surface& src, int x, int y, int 
 // Each takes a whole block so the ISA dispatch happens once per sprite, not
 // once per row. Strides are in pixels.
 
+// Eight pixels at a time. A row whose width is not a multiple of eight ends
+// with one more vector placed flush with its end, overlapping the one
+// before: every operation here gives the same pixel when done twice
+// (d & m, d | s, (d & m) | s), so the overlap costs nothing and no row
+// needs a scalar tail. Widths below eight take the tiny loops instead.
+typedef Pixel V8 __attribute__((vector_size(32)));
+
+// Inlined into each ISA clone, so no vector ever crosses a call (the ABI
+// note GCC gives for such a crossing does not apply).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+__attribute__((always_inline)) inline V8 Load(const Pixel* p) {
+  V8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+__attribute__((always_inline)) inline void Store(Pixel* p, V8 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
 RW_HOT void AndBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
                      int w, int h) {
-  for (int j = 0; j < h; ++j, d += ds, s += ss)
-    for (int i = 0; i < w; ++i) d[i] &= s[i];
+  const int last = w - 8;
+  for (int j = 0; j < h; ++j, d += ds, s += ss) {
+    int i = 0;
+    for (; i < last; i += 8) Store(d + i, Load(d + i) & Load(s + i));
+    Store(d + last, Load(d + last) & Load(s + last));
+  }
 }
 
 RW_HOT void OrBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
                     int w, int h) {
-  for (int j = 0; j < h; ++j, d += ds, s += ss)
-    for (int i = 0; i < w; ++i) d[i] |= s[i];
+  const int last = w - 8;
+  for (int j = 0; j < h; ++j, d += ds, s += ss) {
+    int i = 0;
+    for (; i < last; i += 8) Store(d + i, Load(d + i) | Load(s + i));
+    Store(d + last, Load(d + last) | Load(s + last));
+  }
 }
 
 RW_HOT void MaskPaintBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
                            const Pixel* __restrict s, ptrdiff_t ss, int w, int h) {
-  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss)
-    for (int i = 0; i < w; ++i) d[i] = (d[i] & m[i]) | s[i];
+  const int last = w - 8;
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    int i = 0;
+    for (; i < last; i += 8) Store(d + i, (Load(d + i) & Load(m + i)) | Load(s + i));
+    Store(d + last, (Load(d + last) & Load(m + last)) | Load(s + last));
+  }
 }
 
 RW_HOT void GatherRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
@@ -99,24 +131,80 @@ RW_HOT void GatherRow(Pixel* __restrict d, const Pixel* __restrict s, const int3
   for (int i = 0; i < n; ++i) d[i] = s[xt[i]];
 }
 
+// A stretched row as runs of consecutive source pixels: enlarging repeats a
+// column now and then and copies straight runs between (41/40: runs of 40
+// or 41 pixels). runs holds (destination offset, source x, length) triples.
+RW_HOT void RunRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
+                   int count) {
+  for (int r = 0; r < count; ++r, runs += 3) {
+    Pixel* to = d + runs[0];
+    const Pixel* from = s + runs[1];
+    const int len = runs[2];
+    if (len >= 8) {
+      int i = 0;
+      for (; i < len - 8; i += 8) Store(to + i, Load(from + i));
+      Store(to + len - 8, Load(from + len - 8));
+    } else {
+      for (int i = 0; i < len; ++i) to[i] = from[i];
+    }
+  }
+}
+
+// A stretched row in groups of eight destination columns. At every scale
+// from half size up, the eight sources of a group lie within sixteen
+// consecutive source pixels: two loads and one shuffle make the group.
+// base[g] < 0 marks a group that does not fit (or would read past the
+// source row), done pixel by pixel. The last group sits flush with the
+// row's end, overlapping the one before (n >= 8).
+RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
+                       const int32_t* __restrict base, const Pixel* __restrict idx, int n) {
+  const int groups = (n + 7) / 8;
+  for (int g = 0; g < groups; ++g) {
+    const int i = std::min(8 * g, n - 8);
+    const int32_t b = base[g];
+    if (b >= 0) {
+      Store(d + i, __builtin_shuffle(Load(s + b), Load(s + b + 8), Load(idx + 8 * g)));
+    } else {
+      for (int k = 0; k < 8; ++k) d[i + k] = s[xt[i + k]];
+    }
+  }
+}
+
+#pragma GCC diagnostic pop
+
 // Below this width a sprite row is a handful of pixels (rain streaks, snow
 // flakes, feathers, splash particles): plain loops beat any call.
-constexpr int kTinyWidth = 8;
+constexpr int kTinyWidth = 7;
 
 void ApplyRop(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h, Rop rop) {
+  if (w == 1) {  // rain streaks
+    switch (rop) {
+      case Rop::Copy:
+        for (int j = 0; j < h; ++j, d += ds, s += ss) *d = *s;
+        break;
+      case Rop::And:
+        for (int j = 0; j < h; ++j, d += ds, s += ss) *d &= *s;
+        break;
+      case Rop::Paint:
+        for (int j = 0; j < h; ++j, d += ds, s += ss) *d |= *s;
+        break;
+    }
+    return;
+  }
   if (w <= kTinyWidth) {
-    for (int j = 0; j < h; ++j, d += ds, s += ss) {
-      switch (rop) {
-        case Rop::Copy:
+    switch (rop) {
+      case Rop::Copy:
+        for (int j = 0; j < h; ++j, d += ds, s += ss)
           for (int i = 0; i < w; ++i) d[i] = s[i];
-          break;
-        case Rop::And:
+        break;
+      case Rop::And:
+        for (int j = 0; j < h; ++j, d += ds, s += ss)
           for (int i = 0; i < w; ++i) d[i] &= s[i];
-          break;
-        case Rop::Paint:
+        break;
+      case Rop::Paint:
+        for (int j = 0; j < h; ++j, d += ds, s += ss)
           for (int i = 0; i < w; ++i) d[i] |= s[i];
-          break;
-      }
+        break;
     }
     return;
   }
@@ -228,6 +316,33 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   if (xt.empty()) return;
   const int n = static_cast<int>(xt.size());
   const int dx = static_cast<int>(x + firstI);
+  // Runs of consecutive source columns; worth it when they are long.
+  thread_local std::vector<int32_t> runs;
+  runs.clear();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && xt[i] == xt[i - 1] + 1) {
+      ++runs.back();
+    } else {
+      runs.insert(runs.end(), {i, xt[i], 1});
+    }
+  }
+  const int runCount = static_cast<int>(runs.size() / 3);
+  const bool byRuns = runCount * 12 <= n;
+  thread_local std::vector<int32_t> base;
+  thread_local std::vector<Pixel> idx;  // eight a group
+  const bool grouped = !byRuns && n >= 8;
+  if (grouped) {
+    const int groups = (n + 7) / 8;
+    base.resize(groups);
+    idx.resize(static_cast<size_t>(groups) * 8);
+    for (int g = 0; g < groups; ++g) {
+      const int i = std::min(8 * g, n - 8);
+      const int32_t b = xt[i];
+      const bool fits = xt[i + 7] - b < 16 && int64_t(b) + 16 <= from->Width();
+      base[g] = fits ? b : -1;
+      for (int k = 0; k < 8; ++k) idx[8 * g + k] = fits ? Pixel(xt[i + k] - b) : 0;
+    }
+  }
 
   const int64_t jLo = std::max<int64_t>(0, -int64_t(y));
   const int64_t jHi = std::min<int64_t>(h, int64_t(dst.Height()) - y);
@@ -242,7 +357,14 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       // A repeated row: copy the row just made.
       std::memcpy(d, prevDst, static_cast<size_t>(n) * sizeof(Pixel));
     } else {
-      GatherRow(d, from->Row(static_cast<int>(srow)), xt.data(), n);
+      const Pixel* srcRow = from->Row(static_cast<int>(srow));
+      if (byRuns) {
+        RunRow(d, srcRow, runs.data(), runCount);
+      } else if (grouped) {
+        ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
+      } else {
+        GatherRow(d, srcRow, xt.data(), n);
+      }
       prevRow = srow;
     }
     prevDst = d;
