@@ -150,6 +150,22 @@ RW_HOT void RunRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t
   }
 }
 
+// Lanes of a and b (0..7 a, 8..15 b) picked by m. Clang has no two-vector
+// shuffle with a mask known only at run time; it gets the same pick lane by
+// lane.
+__attribute__((always_inline)) inline V8 Shuffle(V8 a, V8 b, V8 m) {
+#if defined(__clang__)
+  V8 r;
+  for (int k = 0; k < 8; ++k) {
+    const unsigned j = m[k] & 15u;
+    r[k] = j < 8 ? a[j] : b[j - 8];
+  }
+  return r;
+#else
+  return __builtin_shuffle(a, b, m);
+#endif
+}
+
 // A stretched row in groups of eight destination columns. At every scale
 // from half size up, the eight sources of a group lie within sixteen
 // consecutive source pixels: two loads and one shuffle make the group.
@@ -163,7 +179,7 @@ RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int
     const int i = std::min(8 * g, n - 8);
     const int32_t b = base[g];
     if (b >= 0) {
-      Store(d + i, __builtin_shuffle(Load(s + b), Load(s + b + 8), Load(idx + 8 * g)));
+      Store(d + i, Shuffle(Load(s + b), Load(s + b + 8), Load(idx + 8 * g)));
     } else {
       for (int k = 0; k < 8; ++k) d[i + k] = s[xt[i + k]];
     }
