@@ -3,6 +3,7 @@
 // can see, and must read back as written.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,8 +56,12 @@ std::vector<std::pair<std::string, std::string>> FirstValues(const std::string& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = [] {
-    rw::SetConfigDir(rw::fuzz::ScratchDir());
-    return rw::fuzz::ScratchDir();
+    // The user's file only: no system or game-folder defaults under it.
+    const std::string& scratch = rw::fuzz::ScratchDir();
+    ::setenv("XDG_CONFIG_DIRS", (scratch + "/no-system-defaults").c_str(), 1);
+    rw::SetGameDir(scratch + "/no-game-folder");
+    rw::SetConfigDir(scratch);
+    return scratch;
   }();
   const std::string file = "rwg.ini";
   const std::string path = dir + "/" + file;
