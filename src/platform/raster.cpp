@@ -83,9 +83,9 @@ inline bool ClipBlock(const Surface& dst, const Surface& src, int x, int y, int 
 // needs a scalar tail. Widths below eight take the tiny loops instead.
 typedef Pixel V8 __attribute__((vector_size(32)));
 
-// Inlined into each ISA clone, so no vector ever crosses a call (the ABI
-// note GCC gives for such a crossing does not apply).
-#pragma GCC diagnostic push
+// Inlined into each ISA clone, so no vector ever crosses a call: the ABI
+// note GCC gives for such a crossing does not apply (it reports some at the
+// end of the file, so it stays off to the end).
 #pragma GCC diagnostic ignored "-Wpsabi"
 __attribute__((always_inline)) inline V8 Load(const Pixel* p) {
   V8 v;
@@ -185,8 +185,6 @@ RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int
     }
   }
 }
-
-#pragma GCC diagnostic pop
 
 // Below this width a sprite row is a handful of pixels (rain streaks, snow
 // flakes, feathers, splash particles): plain loops beat any call.
