@@ -8,6 +8,8 @@ PACKAGES=(
   clang
   clang-format
   cmake
+  desktop-file-utils
+  dpkg-dev
   espeak-ng
   fonts-dejavu-core
   fonts-dejavu-extra

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (the media included) and
-# starts the game. Extra arguments go to the game.
+# starts the game. Extra arguments go to the game. The game folder's
+# rwg-defaults.ini points the settings at the bundled media.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake --preset default
 cmake --build --preset default
-game=build/default/game
-# As a setup program would: point the settings at the bundled media, once.
-"$game/reedwing" --setup-media "$PWD/$game/media"
-exec "$game/reedwing" "$@"
+exec build/default/game/reedwing "$@"

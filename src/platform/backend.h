@@ -102,6 +102,11 @@ class Backend {
   // 640 x 480 = full screen with the picture scaled to fill it; any other
   // size = back to the desktop window. False when the display refuses.
   virtual bool ChangeDisplayMode(int width, int height) = 0;
+  // The desktop window's picture enlarged by a whole number (1 = pixel for
+  // pixel, as the game was made), as far as the window holds it; full
+  // screen fills the screen whatever this says. Pictureless backends
+  // ignore it.
+  virtual void SetPictureScale(int scale) {}
 
   // ---- dialogs, cursor, shell -------------------------------------------
   // Modal. frame is the current window picture, for backends that draw the

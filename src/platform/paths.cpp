@@ -130,7 +130,9 @@ void ClearDrives() {
   for (auto& d : g_drives) d.reset();
 }
 std::optional<std::string> DriveFolder(char letter) {
-  return g_drives[Lower(static_cast<unsigned char>(letter))];
+  const auto& slot = g_drives[Lower(static_cast<unsigned char>(letter))];
+  if (slot && (*slot)[0] != '/') return Join(g_gameDir, *slot);
+  return slot;
 }
 
 std::string ResolvePath(std::string_view gamePath) {

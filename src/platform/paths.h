@@ -27,7 +27,9 @@ void SetDataDir(std::string folder);
 std::string DataDir();
 
 // Drive letters (case-insensitive) and the host folders they stand for.
-// An empty folder forgets the drive.
+// An empty folder forgets the drive; a relative one lies in the game folder
+// (so "R=media" names the media folder shipped with the game wherever the
+// game folder is).
 void SetDrive(char letter, std::string hostFolder);
 void ClearDrives();
 // The host folder of a drive, if the drive is known.

@@ -140,10 +140,17 @@ ReadResult ReadWhole(const std::string& path, std::string& out) {
   return bad ? ReadResult::Failed : ReadResult::Ok;
 }
 
-std::optional<std::string> ReadProfile(std::string_view fileName) {
+std::optional<std::string> ReadFileText(const std::string& path) {
   std::string text;
-  if (ReadWhole(ProfilePath(fileName), text) != ReadResult::Ok) return std::nullopt;
+  if (ReadWhole(path, text) != ReadResult::Ok) return std::nullopt;
   return text;
+}
+
+// The files a read looks at, the user's first.
+std::vector<std::string> Layers(std::string_view fileName) {
+  std::vector<std::string> files{ProfilePath(fileName)};
+  for (std::string& d : ProfileDefaultsPaths(fileName)) files.push_back(std::move(d));
+  return files;
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -199,6 +206,31 @@ bool HasFolder(std::string_view fileName) {
 
 }  // namespace
 
+std::vector<std::string> ProfileDefaultsPaths(std::string_view fileName) {
+  std::vector<std::string> out;
+  if (fileName.empty() || fileName[0] == '/' || HasFolder(fileName)) return out;
+  const std::string name(fileName);
+  // The system's folders, most important first; relative entries are
+  // ignored, and an unset or empty list means /etc/xdg.
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  std::string_view list = dirs && *dirs ? std::string_view(dirs) : std::string_view("/etc/xdg");
+  while (!list.empty()) {
+    const size_t colon = list.find(':');
+    std::string_view dir = list.substr(0, colon);
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    if (dir.empty() || dir[0] != '/') continue;
+    std::string path(dir);
+    if (path.back() != '/') path += '/';
+    out.push_back(path + "reedwing/" + name);
+  }
+  // The game folder's own defaults, shipped beside its media.
+  const size_t dot = name.rfind('.');
+  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+  out.push_back(GamePath(stem + "-defaults" + ext));
+  return out;
+}
+
 std::string ProfilePath(std::string_view fileName) {
   if (!fileName.empty() && fileName[0] == '/') return std::string(fileName);
   if (HasFolder(fileName)) return ResolvePath(fileName);
@@ -211,12 +243,15 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view def, int size, std::string_view fileName) {
   if (size <= 0) return std::string();
   std::string_view result = Trim(def);  // a default's blanks go too
-  std::optional<std::string> text = ReadProfile(fileName);
-  std::vector<Line> lines;
-  if (text) {
-    lines = Parse(*text);
-    Place p = Find(lines, section, key);
-    if (p.key >= 0) result = StripQuotes(lines[p.key].value);
+  std::optional<std::string> text;      // holds the text result points into
+  for (const std::string& file : Layers(fileName)) {
+    text = ReadFileText(file);
+    if (!text) continue;
+    const std::vector<Line> lines = Parse(*text);
+    const Place p = Find(lines, section, key);
+    if (p.key < 0) continue;
+    result = StripQuotes(lines[p.key].value);
+    break;
   }
   if (result.size() > static_cast<size_t>(size - 1)) result = result.substr(0, size - 1);
   return std::string(result);
@@ -239,14 +274,23 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(
     std::string_view section, std::string_view fileName) {
   std::vector<std::pair<std::string, std::string>> out;
-  std::optional<std::string> text = ReadProfile(fileName);
-  if (!text) return out;
-  std::vector<Line> lines = Parse(*text);
-  Place p = Find(lines, section, "");
-  if (p.section < 0) return out;
-  for (size_t i = p.section + 1; i < lines.size() && lines[i].kind != Line::Kind::Section; ++i)
-    if (lines[i].kind == Line::Kind::Key)
-      out.emplace_back(std::string(lines[i].name), std::string(StripQuotes(lines[i].value)));
+  for (const std::string& file : Layers(fileName)) {
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) continue;
+    const std::vector<Line> lines = Parse(*text);
+    const Place p = Find(lines, section, "");
+    if (p.section < 0) continue;
+    // Keys of this file that an earlier one already gave are that file's.
+    const size_t before = out.size();
+    for (size_t i = p.section + 1; i < lines.size() && lines[i].kind != Line::Kind::Section; ++i) {
+      if (lines[i].kind != Line::Kind::Key) continue;
+      const bool given = std::any_of(out.begin(), out.begin() + before, [&](const auto& kv) {
+        return EqualNoCase(kv.first, lines[i].name);
+      });
+      if (!given)
+        out.emplace_back(std::string(lines[i].name), std::string(StripQuotes(lines[i].value)));
+    }
+  }
   return out;
 }
 

@@ -13,6 +13,15 @@ namespace rw {
 // a name with a folder is used as it is.
 std::string ProfilePath(std::string_view fileName);
 
+// Defaults without a setup step: a key that the user's file of a bare name
+// lacks is read from the system's defaults instead, the first that has it
+// of
+//   each folder of $XDG_CONFIG_DIRS (default /etc/xdg) + "/reedwing/" + name,
+//   the game folder's "<stem>-defaults<ext>" ("rwg-defaults.ini"),
+// in that order. A key the user's file holds, even empty, is the user's.
+// Writes go to the user's file only. A name with a folder has no defaults.
+std::vector<std::string> ProfileDefaultsPaths(std::string_view fileName);
+
 // The key's value as an integer: leading blanks, an optional sign, then the
 // decimal digits up to the first other character (wrapping at 32 bits); 0
 // for text without digits ("abc"). def when the key, section or file is
@@ -28,7 +37,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view def, int size, std::string_view fileName);
 
 // Every key=value line of the section, in file order (values as
-// GetPrivateProfileString reads them, keys as spelt in the file).
+// GetPrivateProfileString reads them, keys as spelt in the file), then the
+// keys only the defaults hold, in the order of the defaults files.
 std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(
     std::string_view section, std::string_view fileName);
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/paths.h"
-#include "platform/profile.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
@@ -25,17 +24,6 @@ int RunGame(Backend& backend, const GameOptions& options) {
     DoEvents(*w);
     backend.WaitEvent(w->window.NextDeadline(backend.Now()));
   }
-}
-
-int SetupBundledMedia(const GameOptions& options, const std::string& mediaFolder) {
-  if (!options.configDir.empty()) SetConfigDir(options.configDir);
-  // A marker no real value can hold tells an absent key from an empty one.
-  const std::string absent = "\x01" "absent";
-  if (GetPrivateProfileString("Settings", "CDROMPath", absent, 4096, kSettingsFile) != absent)
-    return 0;
-  const bool ok = WritePrivateProfileString("Drives", "R", mediaFolder, kSettingsFile) &&
-                  WritePrivateProfileString("Settings", "CDROMPath", "R:\\", kSettingsFile);
-  return ok ? 0 : 1;
 }
 
 }  // namespace rw

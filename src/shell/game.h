@@ -19,9 +19,4 @@ struct GameOptions {
 // closes. Returns the program's exit code.
 int RunGame(Backend& backend, const GameOptions& options);
 
-// What a setup program does once: points the settings at the bundled media
-// folder (a drive entry and "CDROMPath") unless the settings already name a
-// media root, which is never changed. Returns 0 on success.
-int SetupBundledMedia(const GameOptions& options, const std::string& mediaFolder);
-
 }  // namespace rw

@@ -26,7 +26,6 @@ const char kUsage[] =
     "  reedwing --headless --script FILE [--game-dir DIR] [--config-dir DIR]\n"
     "           [--seed N] [--clock HH:MM:SS] [--dpi N] [--log FILE]\n"
     "           [--desktop WxH] [--refuse-display-mode]\n"
-    "  reedwing --setup-media DIR [--config-dir DIR]\n"
     "  reedwing --help | --version\n"
     "\n"
     "  --game-dir DIR       the game's folder (art, audio, texts, season.dat)\n"
@@ -39,13 +38,14 @@ const char kUsage[] =
     "  --dpi N              the headless display's dots per inch (96)\n"
     "  --desktop WxH        the headless desktop's size (1920x1080)\n"
     "  --refuse-display-mode  the headless display refuses to change its mode\n"
-    "  --setup-media DIR    point the settings at the media folder DIR (once) and exit\n";
+    "  --help               show this help and exit\n"
+    "  --version            show the version and exit\n";
 
 struct Args {
   bool headless = false;
   bool help = false;
   bool version = false;
-  std::string script, gameDir, configDir, log, setupMedia;
+  std::string script, gameDir, configDir, log;
   std::optional<uint32_t> seed;
   rw::HeadlessOptions headlessOptions;
 };
@@ -98,8 +98,6 @@ Args Parse(int argc, char** argv) {
       a.configDir = take();
     } else if (flag == "--log") {
       a.log = take();
-    } else if (flag == "--setup-media") {
-      a.setupMedia = take();
     } else if (flag == "--seed") {
       if (!ParseNumber(take(), 0, 0xFFFFFFFFll, n))
         Fail("--seed needs a number from 0 to 4294967295");
@@ -125,6 +123,7 @@ Args Parse(int argc, char** argv) {
       Fail("unknown option " + words[i]);
     }
   }
+  if (a.help || a.version) return a;  // answered before anything else is checked
   if (a.headless && a.script.empty()) Fail("--headless needs --script FILE");
   if (!a.headless && !a.script.empty()) Fail("--script only goes with --headless");
   return a;
@@ -145,25 +144,19 @@ std::string DefaultGameDir() {
 
 int main(int argc, char** argv) {
   Args args = Parse(argc, argv);
-  if (args.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (args.version) {
-    std::printf("reedwing %s\n", REEDWING_VERSION);
-    return 0;
+  if (args.help || args.version) {
+    if (args.help)
+      std::printf("Reedwing: duck and goose hunting through a whole season.\n\n%s", kUsage);
+    else
+      std::printf("reedwing %s\n", REEDWING_VERSION);
+    // An answer that could not be written is a failure, as for any tool.
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
 
   rw::GameOptions options;
   options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
   options.configDir = args.configDir;
   options.seed = args.seed;
-
-  if (!args.setupMedia.empty()) {
-    std::error_code ec;
-    std::string folder = std::filesystem::absolute(args.setupMedia, ec).lexically_normal().string();
-    return rw::SetupBundledMedia(options, folder);
-  }
 
   std::unique_ptr<rw::Backend> backend;
   if (args.headless) {
@@ -174,11 +167,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else {
-    // A first start of an installed game points the settings at its bundled
-    // media, as a setup program would; an existing media root stays.
-    std::error_code ec;
-    const std::filesystem::path media = std::filesystem::path(options.gameDir) / "media";
-    if (std::filesystem::is_directory(media, ec)) rw::SetupBundledMedia(options, media.string());
     std::string error;
     backend = rw::SdlBackend::Create(error);
     if (!backend) {

@@ -103,6 +103,8 @@ void Form_Load(FrmMain& w) {
 
   w.FullScreen =
       static_cast<Integer>(GetPrivateProfileInt("Settings", "FullScreen", 0, kSettingsFile));
+  // A large desktop may show the window's picture enlarged (1 = as made).
+  Host().SetPictureScale(GetPrivateProfileInt("Settings", "Scale", 1, kSettingsFile));
   if (w.FullScreen != 0) {
     w.chkFullScreen.value = 1;
     ChangeResolution(w, 640, 480);

@@ -37,10 +37,11 @@ class GameRun {
     fs::create_directories(config());
     for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
       const std::string name = entry.path().filename().string();
-      if (name == "season.dat" || name == "reedwing") continue;
+      // The run's settings are its own: no defaults file beside the media.
+      if (name == "season.dat" || name == "reedwing" || name == "rwg-defaults.ini") continue;
       fs::create_symlink(entry.path(), game() / name);
     }
-    // The bundled media, as the run script sets it up.
+    // The bundled media, as the game folder's defaults name it.
     Settings("[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" + std::string(REEDWING_MEDIA_DIR) +
              "\r\n");
   }
@@ -61,7 +62,9 @@ class GameRun {
   // Runs a script; extra flags such as "--dpi 120". Returns the exit code.
   int Run(const std::string& script, const std::string& flags = "") {
     std::ofstream(file("script.txt")) << script;
-    const std::string cmd = std::string(REEDWING_PROGRAM) + " --headless --script '" +
+    // Nor the machine's defaults.
+    const std::string cmd = "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " +
+                            std::string(REEDWING_PROGRAM) + " --headless --script '" +
                             file("script.txt").string() + "' --game-dir '" + game().string() +
                             "' --config-dir '" + config().string() + "' --log '" +
                             file("log.jsonl").string() + "' --seed 1 " + flags + " > '" +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,8 +16,17 @@ namespace {
 
 class ProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetConfigDir(dir_ / "config"); }
-  void TearDown() override { SetConfigDir(""); }
+  // No defaults of the machine or of a game folder take part.
+  void SetUp() override {
+    SetConfigDir(dir_ / "config");
+    SetGameDir(dir_ / "game");
+    setenv("XDG_CONFIG_DIRS", (dir_ / "xdg").c_str(), 1);
+  }
+  void TearDown() override {
+    SetConfigDir("");
+    SetGameDir("");
+    unsetenv("XDG_CONFIG_DIRS");
+  }
 
   std::string Ini(const std::string& text) { return dir_.Write("config/rwg.ini", text); }
   std::string File() { return dir_.Read("config/rwg.ini"); }
