@@ -23,6 +23,8 @@ struct Track {
   std::string path;  // empty for the data track
   long start = 0;    // frames from the start of the disc
   long length = 0;   // frames
+  double tune = 0;   // seconds of the file, played `repeats` times
+  int repeats = 0;
 };
 
 enum class TimeFormat { Msf, Milliseconds };
@@ -96,7 +98,8 @@ void LoadDisc(Device& d, const std::string& folder) {
     // The disc ends at the first track that is missing or unreadable.
     if (!file || seconds <= 0) break;
     pos += SecondsToFrames(kMciTrackGap);
-    d.tracks.push_back({*file, pos, SecondsToFrames(seconds)});
+    const int repeats = MciTuneRepeats(seconds);
+    d.tracks.push_back({*file, pos, SecondsToFrames(repeats * seconds), seconds, repeats});
     pos += d.tracks.back().length;
   }
   d.leadOut = pos;
@@ -234,6 +237,25 @@ int Status(Device& d, const std::vector<std::string>& w, std::string& ret) {
   return kMciErrUnrecognizedKeyword;
 }
 
+// Shorter than this is a rounding error, not a piece to play.
+constexpr double kPieceEpsilon = 1e-6;
+
+// Seconds [sa, sb) of a track as pieces of its tune: the rest of the repeat
+// it starts in, the whole repeats after that, and the start of the repeat it
+// ends in.
+void AppendTunePieces(const Track& t, double sa, double sb, std::vector<MusicRange>& out) {
+  double cur = sa;
+  while (sb - cur >= kPieceEpsilon) {
+    const int k =
+        std::min(t.repeats - 1, static_cast<int>(std::floor((cur + kPieceEpsilon) / t.tune)));
+    const double base = k * t.tune;
+    const double end = std::min(sb, base + t.tune);
+    out.push_back(
+        {t.path, std::clamp(cur - base, 0.0, t.tune), std::clamp(end - base, 0.0, t.tune)});
+    cur = end;
+  }
+}
+
 int Play(Device& d, const std::vector<std::string>& w) {
   if (!d.hasDisc) return kMciErrDeviceNotReady;
   Settle(d);
@@ -249,17 +271,21 @@ int Play(Device& d, const std::vector<std::string>& w) {
   }
   if (from < 0 || to > d.leadOut || from >= to) return kMciErrOutOfRange;
   StopPlaying(d);
-  // The stretch of each track under the range; gaps and the data track are
-  // silence. Silence after the last sound needs no playing.
+  // The stretch of each track under the range, as pieces of its tune; gaps,
+  // the data track and the part of a track's last frame after its last
+  // repeat are silence. Silence after the last sound needs no playing.
   std::vector<MusicRange> ranges;
-  long cursor = from;
+  double cursor = static_cast<double>(from) / kFps;  // seconds of the disc
   for (const Track& t : d.tracks) {
     long a = std::max(from, t.start), b = std::min(to, t.start + t.length);
     if (t.path.empty() || b <= a) continue;
-    if (a > cursor) ranges.push_back({"", 0, static_cast<double>(a - cursor) / kFps});
-    ranges.push_back(
-        {t.path, static_cast<double>(a - t.start) / kFps, static_cast<double>(b - t.start) / kFps});
-    cursor = b;
+    const double start = static_cast<double>(t.start) / kFps;
+    const double sa = static_cast<double>(a - t.start) / kFps;
+    const double sb = std::min(static_cast<double>(b - t.start) / kFps, t.repeats * t.tune);
+    if (sb - sa < kPieceEpsilon) continue;
+    if (start + sa - cursor >= kPieceEpsilon) ranges.push_back({"", 0, start + sa - cursor});
+    AppendTunePieces(t, sa, sb, ranges);
+    cursor = start + sb;
   }
   bool started = true;
   if (!ranges.empty() && HasBackend()) {
@@ -350,6 +376,17 @@ int Run(const std::string& command, std::string& ret) {
 }
 
 }  // namespace
+
+int MciTuneRepeats(double tuneSeconds) {
+  if (!(tuneSeconds > 0)) return 0;
+  if (tuneSeconds >= kMciTrackMinSeconds) return 1;
+  if (tuneSeconds * kMciMaxRepeats < kMciTrackMinSeconds) return kMciMaxRepeats;
+  int n = static_cast<int>(std::ceil(kMciTrackMinSeconds / tuneSeconds));
+  // Division rounding must not cost or add a repeat.
+  while (n * tuneSeconds < kMciTrackMinSeconds) ++n;
+  while (n > 1 && (n - 1) * tuneSeconds >= kMciTrackMinSeconds) --n;
+  return std::min(n, kMciMaxRepeats);
+}
 
 int MciSendString(const std::string& command, std::string& returnText) {
   returnText.clear();

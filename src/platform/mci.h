@@ -14,16 +14,23 @@
 // The disc's layout, in the device's default time format minutes:seconds:
 // frames (75 frames a second), counted from the start of the disc:
 // track 1 (data, 8 s) starts at 00:02:00, and every audio track follows the
-// one before after a 2-second gap; each track's length is its file's,
-// rounded up to whole frames. The position of the track after the last is
-// the end of the disc, so a play range "to" it ends with the last track.
+// one before after a 2-second gap. An audio track is its file's tune played
+// over and over, end to start with no pause, the fewest whole times that
+// last 15 minutes or more (a tune of 900 s or longer plays once; see
+// kMciMaxRepeats for blips): an outing restarts its track every 900 s, so
+// the music never runs out before the restart. The track's length is the
+// tune's times the repeats, rounded up to whole frames.
+// The position of the track after the last is the end of the disc, so a
+// play range "to" it ends with the last track.
 //
 // Commands (verbs and keywords in any case, the device second):
 //   open D | close D | stop D
 //   status D number of tracks | position | position track N | length |
 //            length track N | mode | media present | ready | current track
 //   seek D to POS|start|end
-//   play D [from POS] [to POS]
+//   play D [from POS] [to POS]   (heard as pieces of the tunes: the rest of
+//            the repeat it starts in, whole repeats, the start of the repeat
+//            it ends in, silence for gaps; one MusicRange each)
 //   set D time format msf|milliseconds|ms
 // A missing drive, a missing disc, a track that does not exist or a
 // position off the disc make the command fail with a non-zero result and
@@ -62,5 +69,15 @@ void MciReset();
 constexpr double kMciLeadIn = 2.0;
 constexpr double kMciDataTrackSeconds = 8.0;
 constexpr double kMciTrackGap = 2.0;
+constexpr double kMciTrackMinSeconds = 900.0;
+// A play range is sent to the backend one repeat at a time, so a blip of a
+// file must not make thousands of them: a tune under a second makes a
+// track shorter than 15 minutes.
+constexpr int kMciMaxRepeats = 900;
+
+// How many times a tune of that many seconds plays in its track: the
+// smallest whole number reaching kMciTrackMinSeconds, between 1 and
+// kMciMaxRepeats (0 for a tune of no length).
+int MciTuneRepeats(double tuneSeconds);
 
 }  // namespace rw

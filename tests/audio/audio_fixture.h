@@ -90,9 +90,10 @@ class ListeningBackend : public Backend {
   }
 };
 
-// A PCM wave of the given length (8 kHz, 8-bit mono keeps the files small).
-inline std::string WaveBytes(double seconds) {
-  const uint32_t rate = 8000;
+// A PCM wave of the given length (8 kHz, 8-bit mono keeps the files small;
+// a lower rate makes long tunes of a few kilobytes when only their length
+// matters).
+inline std::string WaveBytes(double seconds, uint32_t rate = 8000) {
   const uint32_t data = static_cast<uint32_t>(seconds * rate);
   std::string b;
   auto put32 = [&](uint32_t v) {

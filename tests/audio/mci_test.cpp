@@ -10,15 +10,16 @@
 namespace rw::test {
 namespace {
 
-// A disc of three audio tracks of known lengths: 10 s, 5.5 s and 7 s.
+// A disc of three audio tracks whose tunes last 300 s (three times in its
+// track: 900 s), 180.5 s (five times: 902.5 s) and 1000 s (once).
 class DiscTest : public AudioTest {
  protected:
   void SetUp() override {
     AudioTest::SetUp();
     MciReset();
-    Write("disc/music/track02.wav", WaveBytes(10.0));
-    Write("disc/music/track03.wav", WaveBytes(5.5));
-    Write("disc/music/track04.wav", WaveBytes(7.0));
+    Write("disc/music/track02.wav", WaveBytes(300.0, kTuneRate));
+    Write("disc/music/track03.wav", WaveBytes(180.5, kTuneRate));
+    Write("disc/music/track04.wav", WaveBytes(1000.0, kTuneRate));
     disc = dir_ + "/disc/music";
     MciSetDrive(0, disc);
     MciSetDrive(1, std::nullopt);
@@ -35,8 +36,17 @@ class DiscTest : public AudioTest {
     return text;
   }
 
+  static constexpr uint32_t kTuneRate = 100;  // only the lengths matter here
+
   std::vector<std::string> Commands() { return Events("mci", "command"); }
   std::vector<std::string> Results() { return Events("mci", "result"); }
+
+  // The listening backend's record of a play of whole repeats.
+  static std::string WholeRepeats(const std::string& file, const std::string& tune, int times) {
+    std::string call = "ranges";
+    for (int i = 0; i < times; ++i) call += " " + file + " 0.00 " + tune;
+    return call;
+  }
 
   std::string disc;
 };
@@ -45,15 +55,17 @@ TEST_F(DiscTest, TrackPositionsAlongTheDisc) {
   Send("Open cdaudio");
   EXPECT_EQ(Send("status cdaudio number of tracks"), "4");
   // Track 1 (data, 8 s) at 2 s; every audio track after a 2-second gap;
-  // 5.5 s rounds up to 5 s 38 frames.
+  // 902.5 s rounds up to 902 s 38 frames.
   const std::pair<const char*, const char*> cases[] = {
       {"status cdaudio position track 1", "00:02:00"},
       {"status cdaudio position track 2", "00:12:00"},
-      {"status cdaudio position track 3", "00:24:00"},
-      {"status cdaudio position track 4", "00:31:38"},
-      {"status cdaudio position track 5", "00:38:38"},  // the end of the disc
-      {"status cdaudio length track 3", "00:05:38"},
-      {"status cdaudio length", "00:38:38"},
+      {"status cdaudio position track 3", "15:14:00"},
+      {"status cdaudio position track 4", "30:18:38"},
+      {"status cdaudio position track 5", "46:58:38"},  // the end of the disc
+      {"status cdaudio length track 2", "15:00:00"},
+      {"status cdaudio length track 3", "15:02:38"},
+      {"status cdaudio length track 4", "16:40:00"},
+      {"status cdaudio length", "46:58:38"},
       {"STATUS CDAUDIO POSITION TRACK 2", "00:12:00"},
   };
   for (const auto& [command, answer] : cases) EXPECT_EQ(Send(command), answer) << command;
@@ -61,9 +73,9 @@ TEST_F(DiscTest, TrackPositionsAlongTheDisc) {
   EXPECT_EQ(Send("status cdaudio position track 0", kMciErrOutOfRange), "");
   EXPECT_EQ(Send("status cdaudio position track x", kMciErrOutOfRange), "");
   Send("set cdaudio time format milliseconds");
-  EXPECT_EQ(Send("status cdaudio position track 3"), "24000");
-  Send("Seek cdaudio to 31000");
-  EXPECT_EQ(Send("status cdaudio position"), "31000");
+  EXPECT_EQ(Send("status cdaudio position track 3"), "914000");
+  Send("Seek cdaudio to 1818000");
+  EXPECT_EQ(Send("status cdaudio position"), "1818000");
   Send("Seek cdaudio to 99999999999999999999999", kMciErrOutOfRange);
   Send("set cdaudio time format tmsf", kMciErrUnrecognizedKeyword);
 }
@@ -74,12 +86,26 @@ TEST_F(DiscTest, PlayPlaysExactlyTheRangeAsked) {
     const char* command;
     const char* call;
   } cases[] = {
-      // One track up to the next one's start: the gap after it is silence.
-      {"Play cdaudio from 00:24:00 to 00:31:38", "music track03.wav 0.00 5.51"},
+      // Inside one repeat of the tune.
       {"play cdaudio from 00:14:30 to 00:16:00", "music track02.wav 2.40 4.00"},
+      {"Play cdaudio from 10:12:00 to 10:20:00", "music track02.wav 0.00 8.00"},
+      // Across repeats: the rest of the first, the whole ones, the start of
+      // the last.
+      {"Play cdaudio from 00:14:30 to 11:00:00",
+       "ranges track02.wav 2.40 300.00 track02.wav 0.00 300.00 track02.wav 0.00 48.00"},
+      {"Play cdaudio from 16:54:00 to 28:34:00",
+       "ranges track03.wav 100.00 180.50 track03.wav 0.00 180.50 track03.wav 0.00 180.50 "
+       "track03.wav 0.00 180.50 track03.wav 0.00 78.00"},
+      // Starting and ending on the joins of repeats: no empty pieces.
+      {"Play cdaudio from 05:12:00 to 15:12:00",
+       "ranges track02.wav 0.00 300.00 track02.wav 0.00 300.00"},
       // Across a track boundary, from the right offsets, with the gap.
-      {"Play cdaudio from 00:20:00 to 00:26:00",
-       "ranges track02.wav 8.00 10.00 gap 0.00 2.00 track03.wav 0.00 2.00"},
+      {"Play cdaudio from 14:30:00 to 15:20:00",
+       "ranges track02.wav 258.00 300.00 gap 0.00 2.00 track03.wav 0.00 6.00"},
+      // The end of track 3 is a frame past its last repeat: silence, counted
+      // into the gap before track 4.
+      {"Play cdaudio from 30:14:00 to 30:20:00",
+       "ranges track03.wav 178.00 180.50 gap 0.00 2.01 track04.wav 0.00 1.49"},
       // From the data track: silence until the first audio track.
       {"Play cdaudio from 00:02:00 to 00:13:00", "ranges gap 0.00 10.00 track02.wav 0.00 1.00"},
   };
@@ -91,10 +117,56 @@ TEST_F(DiscTest, PlayPlaysExactlyTheRangeAsked) {
   }
 }
 
+TEST(TuneRepeats, TheFewestWholeRepeatsThatLastFifteenMinutes) {
+  const std::pair<double, int> cases[] = {
+      {300.0, 3},
+      {180.5, 5},
+      {150.0, 6},
+      {135.3, 7},
+      {157.0, 6},
+      {10.0, 90},
+      {5.5, 164},
+      {900.0 / 7, 7},
+      {899.99, 2},
+      {900.0, 1},
+      {1000.0, 1},
+      {1.0, 900},
+      {0.5, kMciMaxRepeats},
+      {0.0, 0},
+      {-1.0, 0},
+  };
+  for (const auto& [tune, repeats] : cases) EXPECT_EQ(MciTuneRepeats(tune), repeats) << tune;
+  // Every length our tunes could have: enough repeats, and not one too many.
+  for (double tune = 120.0; tune < 200.0; tune += 0.0137) {
+    const int n = MciTuneRepeats(tune);
+    EXPECT_GE(n * tune, kMciTrackMinSeconds) << tune;
+    EXPECT_LT((n - 1) * tune, kMciTrackMinSeconds) << tune;
+  }
+}
+
+TEST_F(DiscTest, ATracksLengthIsWholeRepeatsOfItsTune) {
+  // Tune lengths that are no whole number of frames: the track is the
+  // repeats' length rounded up to the next frame, once, not per repeat.
+  Write("disc/music/track05.wav", WaveBytes(135.2345, 10000));
+  Write("disc/music/track06.wav", WaveBytes(157.0113, 10000));
+  Send("Open cdaudio");
+  Send("set cdaudio time format ms");
+  const std::pair<int, double> tracks[] = {
+      {2, 300.0}, {3, 180.5}, {4, 1000.0}, {5, 135.2345}, {6, 157.0113}};
+  for (const auto& [track, tune] : tracks) {
+    const double length =
+        std::stod(Send("status cdaudio length track " + std::to_string(track))) / 1000;
+    const int n = MciTuneRepeats(tune);
+    EXPECT_GE(length, kMciTrackMinSeconds) << track;
+    EXPECT_GE(length, n * tune - 0.001) << track;
+    EXPECT_LT(length, n * tune + 1.0 / 75 + 0.001) << track;
+  }
+}
+
 TEST_F(DiscTest, BadRangesAndUnknownDevicesFail) {
   Send("Play cdaudio from 00:12:00 to 00:13:00", kMciErrInvalidDeviceName);  // not open
   Send("Open cdaudio");
-  Send("Play cdaudio from 00:12:00 to 00:40:00", kMciErrOutOfRange);  // past the end
+  Send("Play cdaudio from 00:12:00 to 46:58:39", kMciErrOutOfRange);  // past the end
   Send("Play cdaudio from 00:13:00 to 00:12:00", kMciErrOutOfRange);
   Send("Play cdaudio from 00:12:00 to ", kMciErrMissingParameter);
   Send("Play cdaudio from 0a:12:00 to 00:13:00", kMciErrOutOfRange);
@@ -122,20 +194,49 @@ TEST_F(DiscTest, PlayCDAudioOnTheFirstDrive) {
   EXPECT_EQ(Commands(), (std::vector<std::string>{
                             "Open cdaudio", "status cdaudio number of tracks",
                             "status cdaudio position track 3", "status cdaudio position track 4",
-                            "Seek cdaudio to 00:31:38", "Play cdaudio from 00:24:00 to 00:31:38"}));
+                            "Seek cdaudio to 30:18:38", "Play cdaudio from 15:14:00 to 30:18:38"}));
   for (const std::string& r : Results()) EXPECT_EQ(r, "0");
-  EXPECT_EQ(w.CdPlayFrom, "00:24:00");
-  EXPECT_EQ(w.CdPlayTo, "00:31:38");
+  EXPECT_EQ(w.CdPlayFrom, "15:14:00");
+  EXPECT_EQ(w.CdPlayTo, "30:18:38");
   EXPECT_EQ(w.MciReturnBuffer.size(), 256u);
   EXPECT_FLOAT_EQ(w.MusicEndTime, static_cast<float>(host.now + 900));
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track03.wav 0.00 5.51"}));
+  // The whole track: its tune five times over, and not the sliver of its
+  // last frame.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{WholeRepeats("track03.wav", "180.50", 5)}));
 }
 
 TEST_F(DiscTest, TheLastTrackPlaysToTheEndOfTheDisc) {
   FrmMain w;
   PlayCDAudio(w, 4);
-  EXPECT_EQ(w.CdPlayTo, "00:38:38");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track04.wav 0.00 7.00"}));
+  EXPECT_EQ(w.CdPlayTo, "46:58:38");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track04.wav 0.00 1000.00"}));
+}
+
+TEST_F(DiscTest, TheRadiosLastTrackOfAFullDiscPlaysToTheEnd) {
+  // The game's own disc: tracks 2 to 6, tunes of two and a half minutes.
+  for (int n = 5; n <= 6; ++n)
+    Write("disc/music/track0" + std::to_string(n) + ".wav", WaveBytes(150.0, kTuneRate));
+  FrmMain w;
+  PlayCDAudio(w, 6);
+  for (const std::string& r : Results()) EXPECT_EQ(r, "0");
+  EXPECT_EQ(w.CdPlayTo, Send("status cdaudio length"));  // "track 7" is the end
+  EXPECT_EQ(Send("status cdaudio length track 6"), "15:00:00");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{WholeRepeats("track06.wav", "150.00", 6)}));
+}
+
+TEST_F(DiscTest, EveryTrackStillPlaysWhenTheOutingRestartsIt) {
+  // Short tunes, as the generated ones are: the music must not fall silent
+  // before the restart 900 s later.
+  Write("disc/music/track05.wav", WaveBytes(135.3, kTuneRate));
+  Write("disc/music/track06.wav", WaveBytes(157.0, kTuneRate));
+  for (Integer track = 2; track <= 6; ++track) {
+    FrmMain w;
+    PlayCDAudio(w, track);
+    host.now = w.MusicEndTime - 0.05;
+    EXPECT_EQ(Send("status cdaudio mode"), "playing") << "track " << track;
+    EXPECT_EQ(Send("status cdaudio current track"), std::to_string(track));
+    StopCDAudio(w);
+  }
 }
 
 TEST_F(DiscTest, ATrackOffTheDiscFailsSilently) {
@@ -166,10 +267,10 @@ TEST_P(FallBackTest, TheSecondDriveTakesOver) {
                 "Open cdaudio", "status cdaudio number of tracks", "Stop cdaudio", "Close cdaudio",
                 "Open cdaudio1", "status cdaudio1 number of tracks",
                 "status cdaudio1 position track 2", "status cdaudio1 position track 3",
-                "Seek cdaudio1 to 00:24:00", "Play cdaudio1 from 00:12:00 to 00:24:00"}));
+                "Seek cdaudio1 to 15:14:00", "Play cdaudio1 from 00:12:00 to 15:14:00"}));
   EXPECT_NE(Results()[1], "0");
   EXPECT_EQ(Results().back(), "0");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"music track02.wav 0.00 10.00"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{WholeRepeats("track02.wav", "300.00", 3)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstDrive, FallBackTest,
@@ -245,7 +346,7 @@ TEST_F(DiscTest, AnOutingRestartsItsTrackEveryFifteenMinutes) {
       playTimes.push_back(std::stod(Field(l, "t")));
     }
   ASSERT_EQ(plays.size(), 3u);
-  for (const std::string& p : plays) EXPECT_EQ(p, "Play cdaudio from 00:24:00 to 00:31:38");
+  for (const std::string& p : plays) EXPECT_EQ(p, "Play cdaudio from 15:14:00 to 30:18:38");
   EXPECT_NEAR(playTimes[1] - playTimes[0], 900, 2 * kTick);
   EXPECT_NEAR(playTimes[2] - playTimes[1], 900, 2 * kTick);
 }
