@@ -29,8 +29,11 @@ for t in "${targets[@]}"; do
   [ -x "$program" ] || { echo "fuzz: no target $t"; failed+=("$t"); continue; }
   mkdir -p "$scratch/$t/corpus" "$scratch/$t/found"
   cp fuzz/corpus/"$t"/* "$scratch/$t/corpus/"
+  dict=()
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   if "$program" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$scratch/$t/found/" "$scratch/$t/corpus" >"$scratch/$t/log.txt" 2>&1; then
+      "${dict[@]}" -artifact_prefix="$scratch/$t/found/" "$scratch/$t/corpus" \
+      >"$scratch/$t/log.txt" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$t/log.txt")"
     echo "fuzz: $t ok, ${runs:-?} runs in ${seconds}s"
   else
