@@ -7,6 +7,7 @@
 //   x_memcpy  the frame's time over the memcpy's (goal: at most 3.0)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -181,7 +182,9 @@ struct WorstFrame {
 void BM_WorstHuntingFrame(benchmark::State& state) {
   WorstFrame frame;
   std::vector<unsigned char> from(kFrameBytes, 1), to(kFrameBytes);
-  double frameNs = 0, copyNs = 0;
+  // The median of the per-round ratios: a round disturbed by the machine's
+  // other work does not move it.
+  std::vector<double> ratios, frames, copies;
   bool frameFirst = true;
   for (auto _ : state) {
     double tFrame = 0, tCopy = 0;
@@ -198,12 +201,18 @@ void BM_WorstHuntingFrame(benchmark::State& state) {
       }
     }
     frameFirst = !frameFirst;
-    frameNs += tFrame;
-    copyNs += tCopy;
+    ratios.push_back(tFrame / tCopy);
+    frames.push_back(tFrame);
+    copies.push_back(tCopy);
     state.SetIterationTime(tFrame * 1e-9);
   }
-  state.counters["x_memcpy"] = frameNs / copyNs;
-  state.counters["memcpy_us"] = copyNs / double(state.iterations()) / 1000.0;
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["x_memcpy"] = median(ratios);
+  state.counters["frame_us"] = median(frames) / 1000.0;
+  state.counters["memcpy_us"] = median(copies) / 1000.0;
   state.counters["goal_x_memcpy"] = 3.0;
 }
 BENCHMARK(BM_WorstHuntingFrame)->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);

@@ -11,6 +11,7 @@ void StartHuntFrames(FrmMain& w, HuntFrameLocals& locals) {
   w.LoweredGunY = 200;
   w.DogY = 700;
   CopyViewToWork(w);
+  ForgetSlingColumns(w);
   w.ShotPending = 0;
   w.InFrameLoop = kTrue;
   w.LeaveLoop = kFalse;

@@ -394,6 +394,7 @@ struct SlingCache {
   std::array<BagEntry, 20> bag{};
   int cursorX = 0, cursorY = 0;
   Control scratch;
+  Surface columns;  // the sling's columns of scratch, packed close
 };
 
 bool SameBag(const std::array<BagEntry, 20>& a, const std::array<BagEntry, 20>& b) {
@@ -421,8 +422,10 @@ void DrawGameSling(FrmMain& w) {
   }
   const Surface& alpha = w.picAlpha.pic;
   static SlingCache cache;
+  bool rebuilt = false;
   if (cache.owner != &w || cache.alpha != alpha.Data() || !SameBag(cache.bag, w.GameBag) ||
       cache.cursorX != w.SlingCursorX || cache.cursorY != w.SlingCursorY) {
+    rebuilt = true;
     cache.owner = &w;
     cache.alpha = alpha.Data();
     cache.bag = w.GameBag;
@@ -432,10 +435,20 @@ void DrawGameSling(FrmMain& w) {
       cache.scratch.pic.Resize(kViewWidth, kViewHeight);
     Canvas scratch{w, cache.scratch, kViewHeight};
     SlingOnto(scratch);
+    cache.columns.Resize(kSlingW, kViewHeight);
+    Blt(cache.columns, 0, 0, kSlingW, kViewHeight, cache.scratch.pic, kSlingX, 0, Rop::Copy);
   }
   int entry = 0;
   if (SlingLabelDue(w, entry)) SlingLabel(view, w.GameBag[entry]);
-  view.Copy(kSlingX, 0, kSlingW, kViewHeight, cache.scratch.pic, kSlingX, 0);
+  // Unchanged since the last frame, only the rows drawn over since then
+  // need the sling again.
+  int top = 0, bottom = kViewHeight;
+  if (!rebuilt && KeptSlingColumns(w, top, bottom)) {
+    if (bottom > top) view.Copy(kSlingX, top, kSlingW, bottom - top, cache.columns, 0, top);
+  } else {
+    view.Copy(kSlingX, 0, kSlingW, kViewHeight, cache.columns, 0, 0);
+  }
+  KeepSlingColumns(w);
 }
 
 Pixel GaugeColourFor(Integer flockScale, Pixel previous) {

@@ -46,6 +46,14 @@ constexpr int kSlingColumn = 484;
 bool SlingCoversItsColumns(const FrmMain& w);
 void UncoverViewColumns(FrmMain& w);
 
+// Whether the view's sling columns still hold the sling as it was last
+// copied there; then dirtyTop .. dirtyBottom - 1 are the rows drawn over
+// since (none when equal). Keep marks them just copied; Forget (at the start
+// of a frame loop, the surface may have been loaded anew) gives them up.
+bool KeptSlingColumns(FrmMain& w, int& dirtyTop, int& dirtyBottom);
+void KeepSlingColumns(FrmMain& w);
+void ForgetSlingColumns(FrmMain& w);
+
 // ---- pacing -------------------------------------------------------------
 
 // FramePace is the time the last 60 frames took; every per-frame motion is

@@ -1,6 +1,7 @@
 #include "hunt/view_canvas.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "hunt/frame_steps.h"
@@ -15,13 +16,20 @@ constexpr int kBandRows = 24;
 constexpr int kBands = (kViewHeight + kBandRows - 1) / kBandRows;
 
 struct ViewOp {
-  enum Kind : uint8_t { kBlock, kMasked, kParticle, kLine } kind;
+  // kParticles: a batch of particles, all from src, drawn in their order;
+  // mx is the first of them in the recorder and my their count.
+  enum Kind : uint8_t { kBlock, kMasked, kParticles, kLine } kind;
   Rop rop;
   int x, y, width, height;  // lines: x1, y1, x2, y2
   const Surface* src;
   int mx, my, sx, sy;
   Pixel colour;
   int top, bottom;  // the rows of the view it may touch
+};
+
+// A particle, clipped when it was recorded.
+struct ParticleOp {
+  int16_t x, y, width, height, sx, sy;
 };
 
 struct Recorder {
@@ -31,12 +39,42 @@ struct Recorder {
   // the game sling), so what would be drawn there before is left out.
   int coverFrom = kViewWidth;
   std::vector<ViewOp> ops;
+  std::vector<ParticleOp> particles;
+  // Per band: its ops, and its particles, each in their order.
   std::vector<int> bandFirst, bandFill, bandOps;
+  std::vector<int> particleFirst, particleFill, bandParticles;
 };
 
-Recorder& Rec() {
-  static Recorder r;
-  return r;
+Recorder g_recorder;
+
+// The view's sling columns as the sling last left them, but for the rows
+// drawn over since.
+struct KeptColumns {
+  const FrmMain* owner = nullptr;
+  const Pixel* pixels = nullptr;
+  bool kept = false;
+  int dirtyTop = 0, dirtyBottom = 0;
+};
+KeptColumns g_kept;
+
+// Something is drawn onto columns left .. right - 1, rows top .. bottom - 1.
+inline void Touch(const Canvas& c, int left, int right, int top, int bottom) {
+  KeptColumns& k = g_kept;
+  if (!k.kept || k.owner != &c.w || &c.dest != &c.w.picPlay) return;
+  if (right <= kSlingColumn || left >= kViewWidth) return;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kViewHeight);
+  if (bottom <= top) return;
+  if (k.dirtyBottom <= k.dirtyTop) {
+    k.dirtyTop = top;
+    k.dirtyBottom = bottom;
+  } else {
+    k.dirtyTop = std::min(k.dirtyTop, top);
+    k.dirtyBottom = std::max(k.dirtyBottom, bottom);
+  }
+}
+inline Recorder& Rec() {
+  return g_recorder;
 }
 
 bool Recording(const Canvas& c) {
@@ -121,11 +159,28 @@ inline void DrawPart(Surface& view, const ViewOp& op, int b0, int b1) {
       BltMasked(view, op.x, top, op.width, bottom - top, *op.src, op.mx, op.my + d, op.sx,
                 op.sy + d);
       break;
-    case ViewOp::kParticle:
-      ParticleRows(view, op.x, top, op.width, bottom - top, *op.src, op.sx, op.sy + d);
-      break;
     default:
       break;
+  }
+}
+
+// Draws what was recorded, band by band, each band's ops in their order.
+// Sorts items into the bands they touch, keeping their order in each band:
+// list[first[b] .. first[b + 1]) are the items of band b.
+template <class Items, class Rows>
+void SortIntoBands(const Items& items, Rows rows, std::vector<int>& first, std::vector<int>& fill,
+                   std::vector<int>& list) {
+  first.assign(kBands + 1, 0);
+  for (const auto& item : items) {
+    auto [top, bottom] = rows(item);
+    for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) ++first[b + 1];
+  }
+  for (int b = 0; b < kBands; ++b) first[b + 1] += first[b];
+  list.resize(first[kBands]);
+  fill.assign(first.begin(), first.end() - 1);
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    auto [top, bottom] = rows(items[i]);
+    for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) list[fill[b]++] = i;
   }
 }
 
@@ -133,24 +188,34 @@ inline void DrawPart(Surface& view, const ViewOp& op, int b0, int b1) {
 void Replay(FrmMain& w) {
   Recorder& r = Rec();
   if (r.ops.empty()) return;
-  r.bandFirst.assign(kBands + 1, 0);
-  for (const ViewOp& op : r.ops)
-    for (int b = op.top / kBandRows; b <= (op.bottom - 1) / kBandRows; ++b) ++r.bandFirst[b + 1];
-  for (int b = 0; b < kBands; ++b) r.bandFirst[b + 1] += r.bandFirst[b];
-  r.bandOps.resize(r.bandFirst[kBands]);
-  r.bandFill.assign(r.bandFirst.begin(), r.bandFirst.end() - 1);
-  for (int i = 0; i < static_cast<int>(r.ops.size()); ++i) {
-    const ViewOp& op = r.ops[i];
-    for (int b = op.top / kBandRows; b <= (op.bottom - 1) / kBandRows; ++b)
-      r.bandOps[r.bandFill[b]++] = i;
-  }
+  SortIntoBands(
+      r.ops, [](const ViewOp& op) { return std::pair(op.top, op.bottom); }, r.bandFirst, r.bandFill,
+      r.bandOps);
+  SortIntoBands(
+      r.particles, [](const ParticleOp& p) { return std::pair<int, int>(p.y, p.y + p.height); },
+      r.particleFirst, r.particleFill, r.bandParticles);
   Surface& view = ViewSurface(w);
   for (int b = 0; b < kBands; ++b) {
     const int b0 = b * kBandRows, b1 = std::min(b0 + kBandRows, kViewHeight);
-    for (int k = r.bandFirst[b]; k < r.bandFirst[b + 1]; ++k)
-      DrawPart(view, r.ops[r.bandOps[k]], b0, b1);
+    // The band's particles come in the order of their batches.
+    int next = r.particleFirst[b];
+    const int last = r.particleFirst[b + 1];
+    for (int k = r.bandFirst[b]; k < r.bandFirst[b + 1]; ++k) {
+      const ViewOp& op = r.ops[r.bandOps[k]];
+      if (op.kind != ViewOp::kParticles) {
+        DrawPart(view, op, b0, b1);
+        continue;
+      }
+      const int end = op.mx + op.my;
+      for (; next < last && r.bandParticles[next] < end; ++next) {
+        const ParticleOp& p = r.particles[r.bandParticles[next]];
+        const int pt = std::max<int>(p.y, b0), pb = std::min<int>(p.y + p.height, b1);
+        ParticleRows(view, p.x, pt, p.width, pb - pt, *op.src, p.sx, p.sy + pt - p.y);
+      }
+    }
   }
   r.ops.clear();
+  r.particles.clear();
 }
 
 }  // namespace
@@ -162,8 +227,9 @@ Canvas View(FrmMain& w) {
 void Canvas::Copy(int x, int y, int width, int height, const Surface& src, int sx, int sy,
                   Rop rop) {
   if (width <= 0 || !CutToRows(y, height, rows)) return;
+  if (Recording(*this) && !CutToCover(x, width)) return;
+  Touch(*this, x, x + width, y, y + height);
   if (Recording(*this)) {
-    if (!CutToCover(x, width)) return;
     Record({ViewOp::kBlock, rop, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
     return;
   }
@@ -173,8 +239,9 @@ void Canvas::Copy(int x, int y, int width, int height, const Surface& src, int s
 void Canvas::Masked(int x, int y, int width, int height, const Surface& sheet, int mx, int my,
                     int sx, int sy) {
   if (width <= 0 || !CutToRows(y, height, rows)) return;
+  if (Recording(*this) && !CutToCover(x, width)) return;
+  Touch(*this, x, x + width, y, y + height);
   if (Recording(*this)) {
-    if (!CutToCover(x, width)) return;
     Record({ViewOp::kMasked, Rop::Copy, x, y, width, height, &sheet, mx, my, sx, sy, 0, y,
             y + height});
     return;
@@ -186,9 +253,24 @@ void Canvas::Particle(int x, int y, int width, int height, const Surface& src, i
   const bool recording = Recording(*this);
   const int columns = recording ? Rec().coverFrom : dest.pic.Width();
   if (!ClipParticle(dest.pic, rows, columns, x, y, width, height, src, sx, sy)) return;
+  Touch(*this, x, x + width, y, y + height);
   if (recording) {
-    Record(
-        {ViewOp::kParticle, Rop::Copy, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
+    // Particles drawn one after another from one sheet go into one batch.
+    Recorder& r = Rec();
+    const int index = static_cast<int>(r.particles.size());
+    r.particles.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           static_cast<int16_t>(width), static_cast<int16_t>(height),
+                           static_cast<int16_t>(sx), static_cast<int16_t>(sy)});
+    if (!r.ops.empty()) {
+      ViewOp& last = r.ops.back();
+      if (last.kind == ViewOp::kParticles && last.src == &src && last.mx + last.my == index) {
+        last.my += 1;
+        last.top = std::min(last.top, y);
+        last.bottom = std::max(last.bottom, y + height);
+        return;
+      }
+    }
+    Record({ViewOp::kParticles, Rop::Copy, 0, 0, 0, 0, &src, index, 1, 0, 0, 0, y, y + height});
     return;
   }
   ParticleRows(dest.pic, x, y, width, height, src, sx, sy);
@@ -206,6 +288,7 @@ void Canvas::LineTo(int x1, int y1, int x2, int y2, Pixel colour) {
     if (y2 >= rows - 1) return;
     y1 = rows - 1;
   }
+  Touch(*this, std::min(x1, x2), std::max(x1, x2) + 1, std::min(y1, y2), std::max(y1, y2) + 1);
   if (Recording(*this)) {
     if (y1 == y2 || x1 == x2) {
       Record({ViewOp::kLine, Rop::Copy, x1, y1, x2, y2, nullptr, 0, 0, 0, 0, colour,
@@ -220,6 +303,7 @@ void Canvas::LineTo(int x1, int y1, int x2, int y2, Pixel colour) {
 void Canvas::Text(std::string_view text, int x, int y) {
   // Text is drawn at once, after everything recorded before it.
   if (Recording(*this)) Replay(w);
+  Touch(*this, x, x + 14 * static_cast<int>(text.size()), y, y + 14);
   DrawText(w, text, static_cast<Integer>(x), static_cast<Integer>(y), dest);
 }
 
@@ -260,9 +344,26 @@ void BeginViewDrawing(FrmMain& w) {
   if (r.recording && r.owner == &w) Replay(w);
   // Another window's frame that was never finished is dropped.
   r.ops.clear();
+  r.particles.clear();
   r.owner = &w;
   r.recording = true;
   r.coverFrom = w.SlingShown && SlingCoversItsColumns(w) ? kSlingColumn : kViewWidth;
+}
+
+bool KeptSlingColumns(FrmMain& w, int& dirtyTop, int& dirtyBottom) {
+  const KeptColumns& k = g_kept;
+  if (!k.kept || k.owner != &w || k.pixels != ViewSurface(w).Data()) return false;
+  dirtyTop = k.dirtyTop;
+  dirtyBottom = k.dirtyBottom;
+  return true;
+}
+
+void KeepSlingColumns(FrmMain& w) {
+  g_kept = KeptColumns{&w, ViewSurface(w).Data(), true, 0, 0};
+}
+
+void ForgetSlingColumns(FrmMain& w) {
+  g_kept.kept = false;
 }
 
 void UncoverViewColumns(FrmMain& w) {

@@ -128,28 +128,51 @@ void ComposeAtOnce(FrmMain& w, HuntFrameLocals& locals) {
 
 using ViewDrawingTest = HuntTest;
 
+// The changes between frames: the sling's cursor moves, the sling is put
+// away and shown again, a bird comes into the bag, the gauge reaches into
+// the sling and back.
+void Change(FrmMain& f, int frame) {
+  if (frame == 2) f.SlingCursorX = 540;
+  if (frame == 3 || frame == 4) f.SlingShown = f.SlingShown ? kFalse : kTrue;
+  if (frame == 5) f.GameBag[0] = BagEntry{3, 40, kTrue};
+  if (frame == 6) f.FlockScale = 40;
+  if (frame == 7) f.FlockScale = 33;
+}
+
 TEST_F(ViewDrawingTest, BandedFrameIsTheFrameDrawnAtOnce) {
   const Scene scenes[] = {{true, true, true, false, false},
                           {false, false, false, true, false},
                           {true, false, true, true, true},
                           {false, true, true, false, true}};
+  constexpr int kFrames = 9;
   for (const Scene& sc : scenes) {
-    FrmMain a, b;
-    SeedRandom(5);
-    SetScene(a, sc);
+    // One window frame after frame as the loop draws them, then another
+    // drawing each frame at once.
+    std::vector<std::vector<Pixel>> banded;
+    {
+      FrmMain a;
+      SeedRandom(5);
+      SetScene(a, sc);
+      HuntFrameLocals locals;
+      locals.flock.FlockSize = 19;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        Change(a, frame);
+        SeedRandom(77 + frame);
+        ComposeHuntFrame(a, locals);
+        banded.emplace_back(a.picPlay.pic.Data(), a.picPlay.pic.Data() + 640 * 480);
+      }
+    }
+    FrmMain b;
     SeedRandom(5);
     SetScene(b, sc);
-    HuntFrameLocals la, lb;
-    la.flock.FlockSize = lb.flock.FlockSize = 19;
-    for (int frame = 0; frame < 3; ++frame) {
+    HuntFrameLocals locals;
+    locals.flock.FlockSize = 19;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Change(b, frame);
       SeedRandom(77 + frame);
-      ComposeHuntFrame(a, la);
-      SeedRandom(77 + frame);
-      ComposeAtOnce(b, lb);
+      ComposeAtOnce(b, locals);
       int differing = 0;
-      for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-          differing += a.picPlay.pic.Row(y)[x] != b.picPlay.pic.Row(y)[x];
+      for (int i = 0; i < 640 * 480; ++i) differing += banded[frame][i] != b.picPlay.pic.Data()[i];
       EXPECT_EQ(differing, 0) << "scene " << sc.sling << sc.raised << sc.rain << sc.label
                               << sc.shell << " frame " << frame;
     }
