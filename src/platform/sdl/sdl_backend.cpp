@@ -22,6 +22,12 @@
 
 extern char** environ;
 
+// The sanitizer build: SDL leaves the session bus's connection to the
+// process end, which the leak checker would report at every exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace rw {
 
 struct SdlBackend::Audio {
