@@ -4,6 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
+  appstream
   ccache
   clang
   clang-format

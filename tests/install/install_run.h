@@ -1,0 +1,138 @@
+// Runs the program the way a player's desktop does: a home folder of its
+// own, nothing of the test's environment, and (for an installed game) as a
+// player who cannot write the game's folder.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rw::install {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteText(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// The exit code of a shell command; -1 when a signal ended it.
+inline int Shell(const std::string& cmd) {
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string Quote(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+// A season of the game's own 52-byte layout: the name, then 17 little-endian
+// 16-bit integers; the 10th of October with a shotgun.
+inline void WriteSeason(const fs::path& path, int gun) {
+  std::string bytes = "Al                ";
+  int16_t v[17] = {};
+  v[5] = 10;  // the day
+  v[9] = 10;  // gun sensitivity
+  v[10] = 1;  // invert y
+  v[11] = static_cast<int16_t>(gun);
+  for (int16_t x : v) {
+    bytes += static_cast<char>(x & 255);
+    bytes += static_cast<char>((x >> 8) & 255);
+  }
+  WriteText(path, bytes);
+}
+
+// From the home screen through the truck to the first field blind, whose
+// map position the game folder's l2.txt gives.
+inline std::string ToTheFieldBlind(const fs::path& gameDir, const std::string& then) {
+  const std::string l2 = ReadText(gameDir / "l2.txt");
+  const int x = std::atoi(l2.c_str()), y = std::atoi(l2.c_str() + l2.find(',') + 1);
+  std::ostringstream s;
+  s << "wait 6\n"
+    << "click L 150 200\nwait 2\n"  // into the cab
+    << "click L 350 370\nwait 2\n"  // the destination booklet
+    << "click L 220 300\nwait 2\n"  // field hunting
+    << "click L 500 165\nwait 2\n"  // out of the cab
+    << "click L 560 440\nwait 2\n"  // the blind map
+    << "click L " << x + 19 << " " << y + 19 << "\n"
+    << then;
+  return s.str();
+}
+
+// A player with a home folder of their own under root. When the tests run
+// as root (who may write anywhere) the player is "nobody", so a game folder
+// owned by root is read-only to them as it is on a real system.
+class Player {
+ public:
+  explicit Player(const fs::path& root) : home_(root / "home") {
+    fs::create_directories(home_);
+    ::chmod(root.c_str(), 0755);
+    if (::geteuid() == 0) {
+      for (const auto& e : fs::recursive_directory_iterator(home_))
+        (void)::lchown(e.path().c_str(), kNobody, kNobody);
+      (void)::chown(home_.c_str(), kNobody, kNobody);
+    }
+  }
+
+  const fs::path& home() const { return home_; }
+  fs::path dataDir() const { return home_ / ".local/share/reedwing"; }
+  fs::path configDir() const { return home_ / ".config/reedwing"; }
+
+  // Runs program with args as the player, in an environment of nothing but
+  // HOME, PATH and an empty system-defaults list; stdout and stderr go to
+  // files in the home folder. Returns the exit code.
+  int Run(const fs::path& program, const std::string& args) const {
+    std::string cmd;
+    if (::geteuid() == 0) cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    cmd += "env -i HOME=" + Quote(home_) +
+           " PATH=/usr/bin:/bin XDG_CONFIG_DIRS=" + Quote(home_ / "no-system-defaults") + " " +
+           Quote(program) + " " + args + " > " + Quote(home_ / "stdout.txt") + " 2> " +
+           Quote(home_ / "stderr.txt");
+    return Shell(cmd);
+  }
+
+  // A file the player writes (owned by them when the tests run as root).
+  void Write(const fs::path& rest, const std::string& text) const {
+    WriteText(home_ / rest, text);
+    Own(home_ / rest);
+  }
+  void Own(const fs::path& p) const {
+    if (::geteuid() != 0) return;
+    for (fs::path q = p; q != home_ && q.has_parent_path(); q = q.parent_path())
+      (void)::lchown(q.c_str(), kNobody, kNobody);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  fs::path home_;
+};
+
+// Every line of a JSON-lines log that holds all the given texts.
+inline std::vector<std::string> LinesWith(const std::string& log,
+                                          std::initializer_list<std::string> texts) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    bool all = true;
+    for (const std::string& t : texts) all = all && line.find(t) != std::string::npos;
+    if (all) out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace rw::install
