@@ -250,8 +250,8 @@ void AppendTunePieces(const Track& t, double sa, double sb, std::vector<MusicRan
         std::min(t.repeats - 1, static_cast<int>(std::floor((cur + kPieceEpsilon) / t.tune)));
     const double base = k * t.tune;
     const double end = std::min(sb, base + t.tune);
-    out.push_back(
-        {t.path, std::clamp(cur - base, 0.0, t.tune), std::clamp(end - base, 0.0, t.tune)});
+    const double a = std::clamp(cur - base, 0.0, t.tune), b = std::clamp(end - base, 0.0, t.tune);
+    if (b - a >= kPieceEpsilon) out.push_back({t.path, a, b});
     cur = end;
   }
 }

@@ -126,6 +126,38 @@ TEST(GameSound, AnOutingPlaysTheWeathersTrackAndTheMarsh) {
   EXPECT_GT(played, 0u);
 }
 
+TEST(GameSound, AnOutingsMusicLastsUntilItIsRestarted) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 2);
+  // Sixteen minutes in the blind: one restart of the weather's track.
+  ASSERT_EQ(run.Run(ToTheFieldBlind(run, "wait 990\ndump blind.json\n")), 0) << run.log();
+  const int track = static_cast<int>(JsonNumber(run.Dump("blind.json"), "Weather")) + 2;
+  struct Music {
+    double t;
+    std::string op, ranges;
+  };
+  std::vector<Music> music;
+  for (const std::string& l : run.LogLines("music"))
+    music.push_back({std::stod(Field(l, "t")), Field(l, "op"), Field(l, "ranges")});
+  ASSERT_EQ(music.size(), 3u) << run.log();
+  EXPECT_EQ(music[0].op, "start");
+  EXPECT_EQ(music[1].op, "stop");
+  EXPECT_EQ(music[2].op, "start");
+  EXPECT_EQ(music[2].ranges, music[0].ranges);
+  EXPECT_NEAR(music[1].t - music[0].t, 900, 0.1);
+  // The whole track: its tune over and over, enough times to outlast the
+  // restart and not one time more.
+  char file[32];
+  double from = -1, tune = 0;
+  int times = 0;
+  ASSERT_EQ(std::sscanf(music[0].ranges.c_str(), "%31s %lf %lf x%d", file, &from, &tune, &times), 4)
+      << music[0].ranges;
+  EXPECT_EQ(file, "track0" + std::to_string(track) + ".ogg");
+  EXPECT_EQ(from, 0.0);
+  EXPECT_GE(times * tune, 900.0);
+  EXPECT_LT((times - 1) * tune, 900.0);
+}
+
 TEST(GameSound, WithoutSoundFilesOrMusicTheGameGoesOn) {
   GameRun run;
   WriteSeason(run.game() / "season.dat", 3);

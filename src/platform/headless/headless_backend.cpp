@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/image/image_io.h"
+#include "platform/log.h"
 #include "platform/media_info.h"
 
 namespace rw {
@@ -25,6 +26,28 @@ constexpr double kCloseGrace = 600.0;
 [[noreturn]] void Stuck(const char* why, double now) {
   std::fprintf(stderr, "reedwing --headless: %s (game clock %.3f s)\n", why, now);
   std::exit(3);
+}
+
+// The music log's account of a play: "FILE FROM TO" per range ("gap" for
+// silence), a run of equal ranges (the whole repeats of a tune) as one with
+// " xN".
+std::string DescribeRanges(const std::vector<MusicRange>& ranges) {
+  std::string out;
+  for (size_t i = 0; i < ranges.size();) {
+    const MusicRange& r = ranges[i];
+    size_t n = 1;
+    while (i + n < ranges.size() && ranges[i + n].hostPath == r.hostPath &&
+           ranges[i + n].from == r.from && ranges[i + n].to == r.to)
+      ++n;
+    char range[64];
+    std::snprintf(range, sizeof range, " %.3f %.3f", r.from, r.to);
+    out += (out.empty() ? "" : "; ") +
+           (r.hostPath.empty() ? std::string("gap")
+                               : std::filesystem::path(r.hostPath).filename().string()) +
+           range + (n > 1 ? " x" + std::to_string(n) : "");
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace
@@ -159,13 +182,20 @@ bool HeadlessBackend::ChangeDisplayMode(int width, int height) {
 
 MsgAnswer HeadlessBackend::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                       const Surface& frame) {
+  return MessageBoxWithDefault(text, buttons, icon, frame,
+                               buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes);
+}
+
+MsgAnswer HeadlessBackend::MessageBoxWithDefault(const std::string& text, MsgButtons buttons,
+                                                 MsgIcon icon, const Surface& frame,
+                                                 MsgAnswer defaultAnswer) {
   // A box that appears while the script's next line is its answer takes it,
   // so an answer may be written just after the step that opens the box.
   if (answers_.empty() && !Held() && next_ < script_.size() &&
       script_[next_].op == ScriptLine::Op::Answer) {
     answers_.push_back(script_[next_++].answer);
   }
-  MsgAnswer def = buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+  MsgAnswer def = buttons == MsgButtons::Ok ? MsgAnswer::Ok : defaultAnswer;
   if (answers_.empty()) return def;
   MsgAnswer a = answers_.front();
   answers_.pop_front();
@@ -221,6 +251,7 @@ bool HeadlessBackend::StartMusic(const std::string& hostPath, double from, doubl
   char range[64];
   std::snprintf(range, sizeof range, " %.3f %.3f", from, to);
   musicCalls_.push_back("start " + hostPath + range);
+  LogLine("music").Str("op", "start").Str("ranges", DescribeRanges({{hostPath, from, to}}));
   return MusicLength(hostPath) >= 0;
 }
 
@@ -234,11 +265,13 @@ bool HeadlessBackend::StartMusicRanges(const std::vector<MusicRange>& ranges) {
     if (!r.hostPath.empty() && MusicLength(r.hostPath) >= 0) playable = true;
   }
   musicCalls_.push_back(call);
+  LogLine("music").Str("op", "start").Str("ranges", DescribeRanges(ranges));
   return playable;
 }
 
 void HeadlessBackend::StopMusic() {
   musicCalls_.push_back("stop");
+  LogLine("music").Str("op", "stop");
 }
 
 double HeadlessBackend::MusicLength(const std::string& hostPath) {

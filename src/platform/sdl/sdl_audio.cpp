@@ -1,10 +1,14 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+// Only ov_fopen is used: leave out the header's static stdio callbacks.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "platform/media_info.h"
 #include "platform/paths.h"
@@ -28,8 +32,9 @@ bool SdlAudio::Open() {
   }
   Uint16 format = 0;
   Mix_QuerySpec(&rate_, &format, &channels_);
+  format_ = format;
   bytesPerFrame_ = channels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-  Mix_AllocateChannels(2);
+  Mix_AllocateChannels(1);
   open_ = true;
   return true;
 }
@@ -37,16 +42,14 @@ bool SdlAudio::Open() {
 void SdlAudio::Close() {
   if (musicThread_.joinable()) musicThread_.join();
   if (!open_) return;
+  StopMusic();
+  tunes_.clear();
+  play_ = MusicPlay{};
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : cues_) Mix_FreeChunk(chunk);
   cues_.clear();
   if (chime_) Mix_FreeChunk(chime_);
   chime_ = nullptr;
-  if (music_) Mix_FreeChunk(music_);
-  music_ = nullptr;
-  if (decoded_) Mix_FreeChunk(decoded_);
-  decoded_ = nullptr;
-  decodedPath_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,14 +135,126 @@ void SdlAudio::PlayDefaultSound() {
   }
 }
 
-bool SdlAudio::DecodeMusic(const std::string& hostPath) {
-  // The last file stays decoded: the outing's restart of its track is then
-  // only a copy.
-  if (decoded_ && decodedPath_ == hostPath) return true;
-  if (decoded_) Mix_FreeChunk(decoded_);
-  decoded_ = Mix_LoadWAV(hostPath.c_str());
-  decodedPath_ = decoded_ ? hostPath : std::string();
-  return decoded_ != nullptr;
+namespace {
+
+// Fills a tune's buffer in the device's format from decoded samples of the
+// file's, converting on the way when the two differ. The buffer is reserved
+// once for the whole tune, so it is never copied while it grows.
+class TuneSink {
+ public:
+  TuneSink(std::vector<uint8_t>& out, SDL_AudioFormat srcFormat, int srcChannels, int srcRate,
+           SDL_AudioFormat dstFormat, int dstChannels, int dstRate, int dstBytesPerFrame,
+           uint64_t srcFrames)
+      : out_(out), bytesPerFrame_(static_cast<size_t>(dstBytesPerFrame)) {
+    out_.clear();
+    if (srcFormat != dstFormat || srcChannels != dstChannels || srcRate != dstRate) {
+      stream_ = SDL_NewAudioStream(srcFormat, static_cast<Uint8>(srcChannels), srcRate, dstFormat,
+                                   static_cast<Uint8>(dstChannels), dstRate);
+      failed_ = stream_ == nullptr;
+    }
+    // A damaged header may claim hours: beyond that, grow as the tune comes.
+    constexpr uint64_t kMostSeconds = 20 * 60;
+    uint64_t frames = srcFrames * static_cast<uint64_t>(dstRate) / static_cast<uint64_t>(srcRate);
+    if (stream_) frames += static_cast<uint64_t>(dstRate) / 10;  // the resampler's rounding
+    if (frames <= kMostSeconds * static_cast<uint64_t>(dstRate))
+      out_.reserve(static_cast<size_t>(frames) * bytesPerFrame_);
+  }
+  ~TuneSink() {
+    if (stream_) SDL_FreeAudioStream(stream_);
+  }
+  TuneSink(const TuneSink&) = delete;
+  TuneSink& operator=(const TuneSink&) = delete;
+
+  bool Put(const void* data, int bytes) {
+    if (failed_) return false;
+    if (!stream_) {
+      Append(data, static_cast<size_t>(bytes));
+      return true;
+    }
+    if (SDL_AudioStreamPut(stream_, data, bytes) != 0) failed_ = true;
+    Drain();
+    return !failed_;
+  }
+  // Whole frames, or false when conversion failed.
+  bool Finish() {
+    if (stream_ && !failed_) {
+      SDL_AudioStreamFlush(stream_);
+      Drain();
+    }
+    out_.resize(out_.size() / bytesPerFrame_ * bytesPerFrame_);
+    return !failed_;
+  }
+
+ private:
+  void Append(const void* data, size_t bytes) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    out_.insert(out_.end(), p, p + bytes);
+  }
+  void Drain() {
+    uint8_t buf[16384];
+    for (int n; (n = SDL_AudioStreamGet(stream_, buf, sizeof buf)) > 0;)
+      Append(buf, static_cast<size_t>(n));
+  }
+
+  std::vector<uint8_t>& out_;
+  size_t bytesPerFrame_;
+  SDL_AudioStream* stream_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool SdlAudio::DecodeOgg(const std::string& hostPath, std::vector<uint8_t>& pcm) const {
+  OggVorbis_File vf;
+  if (ov_fopen(hostPath.c_str(), &vf) != 0) return false;
+  const vorbis_info* vi = ov_info(&vf, -1);
+  bool ok = vi && vi->channels > 0 && vi->channels <= 8 && vi->rate > 0;
+  if (ok) {
+    const int channels = vi->channels;
+    const long rate = vi->rate;
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    TuneSink sink(pcm, AUDIO_S16SYS, channels, static_cast<int>(rate), format_, channels_, rate_,
+                  bytesPerFrame_, frames > 0 ? static_cast<uint64_t>(frames) : 0);
+    char buf[16384];
+    for (int section = 0;;) {
+      const long n = ov_read(&vf, buf, sizeof buf, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+      if (n == OV_HOLE) continue;  // a gap in the data: play on after it
+      if (n <= 0) break;           // the end, or damage: the tune ends there
+      const vorbis_info* now = ov_info(&vf, section);
+      if (!now || now->channels != channels || now->rate != rate) break;  // a chained other stream
+      if (!sink.Put(buf, static_cast<int>(n))) break;
+    }
+    ok = sink.Finish();
+  }
+  ov_clear(&vf);
+  return ok && !pcm.empty();
+}
+
+bool SdlAudio::DecodeWave(const std::string& hostPath, std::vector<uint8_t>& pcm) const {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) return false;
+  const uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  bool ok = frameBytes > 0;
+  if (ok) {
+    TuneSink sink(pcm, spec.format, spec.channels, spec.freq, format_, channels_, rate_,
+                  bytesPerFrame_, length / frameBytes);
+    for (Uint32 at = 0; ok && at < length; at += 1 << 16)
+      ok = sink.Put(data + at, static_cast<int>(std::min<Uint32>(length - at, 1 << 16)));
+    ok = sink.Finish() && ok;
+  }
+  SDL_FreeWAV(data);
+  return ok && !pcm.empty();
+}
+
+bool SdlAudio::DecodeTune(const std::string& hostPath, std::vector<uint8_t>& pcm) const {
+  try {
+    return DecodeOgg(hostPath, pcm) || DecodeWave(hostPath, pcm);
+  } catch (const std::bad_alloc&) {
+    pcm = {};
+    return false;
+  }
 }
 
 bool SdlAudio::StartMusic(const std::string& hostPath, double from, double to) {
@@ -156,6 +271,9 @@ bool SdlAudio::StartMusicRanges(const std::vector<MusicRange>& ranges) {
     any = true;
   }
   if (!any || !open_) return any;
+  // The last play's thread can no longer hook anything in (the stop above
+  // saw to that), so once it is done nothing is hooked while the next one
+  // works.
   if (musicThread_.joinable()) musicThread_.join();
   uint64_t generation = 0;
   {
@@ -167,39 +285,92 @@ bool SdlAudio::StartMusicRanges(const std::vector<MusicRange>& ranges) {
 }
 
 void SdlAudio::BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation) {
-  // One piece in device format: each range cut out of its decoded file,
-  // silence for the gaps.
-  std::vector<uint8_t> pcm;
+  auto stale = [&] {
+    std::lock_guard<std::mutex> lock(musicMutex_);
+    return generation != musicGeneration_;
+  };
+  // Tunes this play does not use go before any decoding: at most the
+  // play's own tunes are ever in memory.
+  std::erase_if(tunes_, [&](const std::unique_ptr<Tune>& t) {
+    return std::none_of(ranges.begin(), ranges.end(),
+                        [&](const MusicRange& r) { return r.hostPath == t->path; });
+  });
+  const size_t frameBytes = static_cast<size_t>(bytesPerFrame_);
+  std::vector<Piece> pieces;
   for (const MusicRange& r : ranges) {
-    if (r.to <= r.from) continue;
+    if (!(r.to > r.from)) continue;
+    Piece p;
     if (r.hostPath.empty()) {
-      size_t frames = static_cast<size_t>((r.to - r.from) * rate_);
-      pcm.insert(pcm.end(), frames * bytesPerFrame_, 0);
-      continue;
+      p.end = static_cast<size_t>(std::llround((r.to - r.from) * rate_)) * frameBytes;
+    } else {
+      auto it = std::find_if(tunes_.begin(), tunes_.end(),
+                             [&](const std::unique_ptr<Tune>& t) { return t->path == r.hostPath; });
+      if (it == tunes_.end()) {
+        if (stale()) return;
+        auto tune = std::make_unique<Tune>();
+        tune->path = r.hostPath;
+        if (!DecodeTune(r.hostPath, tune->pcm)) return;
+        tunes_.push_back(std::move(tune));
+        it = tunes_.end() - 1;
+      }
+      p.tune = it->get();
+      // Both ends rounded alike, so pieces of one tune join without a gap.
+      const size_t frames = p.tune->pcm.size() / frameBytes;
+      auto frameAt = [&](double s) {
+        return std::min(frames, static_cast<size_t>(std::llround(std::max(0.0, s) * rate_)));
+      };
+      p.begin = frameAt(r.from) * frameBytes;
+      p.end = frameAt(r.to) * frameBytes;
     }
-    if (!DecodeMusic(r.hostPath)) return;
-    const size_t total = decoded_->alen / bytesPerFrame_;
-    size_t a = std::min(total, static_cast<size_t>(std::max(0.0, r.from) * rate_));
-    size_t b = std::min(total, static_cast<size_t>(r.to * rate_));
-    if (b > a)
-      pcm.insert(pcm.end(), decoded_->abuf + a * bytesPerFrame_,
-                 decoded_->abuf + b * bytesPerFrame_);
+    if (p.end <= p.begin) continue;
+    if (!pieces.empty()) {
+      Piece& last = pieces.back();
+      if (last.tune == p.tune && last.begin == p.begin && last.end == p.end) {
+        ++last.repeats;  // one more whole repeat
+        continue;
+      }
+    }
+    pieces.push_back(p);
   }
-  if (pcm.empty()) return;
+  if (pieces.empty()) return;
   std::lock_guard<std::mutex> lock(musicMutex_);
   if (generation != musicGeneration_) return;  // stopped or replaced meanwhile
-  musicPcm_ = std::move(pcm);
-  music_ = Mix_QuickLoad_RAW(musicPcm_.data(), static_cast<Uint32>(musicPcm_.size()));
-  if (music_) Mix_PlayChannel(kMusicChannel, music_, 0);
+  play_ = MusicPlay{std::move(pieces)};
+  Mix_HookMusic(&SdlAudio::MixMusic, this);
+  hooked_ = true;
+}
+
+void SDLCALL SdlAudio::MixMusic(void* udata, Uint8* stream, int len) {
+  // On the audio thread, with the device locked; the mixer has cleared the
+  // stream and adds the cues after this.
+  SdlAudio* self = static_cast<SdlAudio*>(udata);
+  MusicPlay& m = self->play_;
+  size_t left = static_cast<size_t>(len);
+  while (left > 0 && m.piece < m.pieces.size()) {
+    const Piece& p = m.pieces[m.piece];
+    const size_t n = std::min(left, p.end - p.begin - m.offset);
+    if (p.tune)
+      SDL_MixAudioFormat(stream, p.tune->pcm.data() + p.begin + m.offset, self->format_,
+                         static_cast<Uint32>(n), SDL_MIX_MAXVOLUME);
+    stream += n;
+    left -= n;
+    m.offset += n;
+    if (m.offset == p.end - p.begin) {
+      m.offset = 0;
+      if (++m.repeat >= p.repeats) {
+        m.repeat = 0;
+        ++m.piece;
+      }
+    }
+  }
 }
 
 void SdlAudio::StopMusic() {
   std::lock_guard<std::mutex> lock(musicMutex_);
   ++musicGeneration_;
-  if (!open_) return;
-  Mix_HaltChannel(kMusicChannel);
-  if (music_) Mix_FreeChunk(music_);
-  music_ = nullptr;
+  // Once the hook is out the audio thread no longer reads the play.
+  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+  hooked_ = false;
 }
 
 double SdlAudio::MusicLength(const std::string& hostPath) {

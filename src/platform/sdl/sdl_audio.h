@@ -1,13 +1,22 @@
 // The sound and music of the SDL backend, with SDL2_mixer: one channel for
-// the wave cues (a new cue cuts off the one playing) and one for the music.
-// Without an audio device everything still answers (lengths, "playing"
-// while a cue would last) and nothing is heard.
+// the wave cues (a new cue cuts off the one playing), and the music through
+// the mixer's music hook. Without an audio device everything still answers
+// (lengths, "playing" while a cue would last) and nothing is heard.
+//
+// Music: a play is a list of ranges (the disc's pieces: parts and whole
+// repeats of a tune, silences). Each tune is decoded once, straight into
+// one buffer of the device's format (Ogg Vorbis with libvorbisfile, waves
+// with SDL); the hook plays the pieces out of that buffer, a whole repeat
+// as a repeat count, so a quarter of an hour of music costs one tune's
+// memory (a 150 s tune: 26 MB). Only the tunes of the play now starting are
+// kept.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -46,20 +55,43 @@ class SdlAudio {
 
  private:
   static constexpr int kWaveChannel = 0;
-  static constexpr int kMusicChannel = 1;
+
+  // A decoded tune, in device format.
+  struct Tune {
+    std::string path;
+    std::vector<uint8_t> pcm;
+  };
+  // Bytes [begin, end) of a tune, `repeats` times over; no tune: silence.
+  struct Piece {
+    const Tune* tune = nullptr;
+    size_t begin = 0, end = 0;
+    int repeats = 1;
+  };
+  // What the music hook plays, and where it is (audio thread while hooked).
+  struct MusicPlay {
+    std::vector<Piece> pieces;
+    size_t piece = 0, offset = 0;
+    int repeat = 0;
+  };
 
   Mix_Chunk* LoadCue(const std::string& hostPath);
   Mix_Chunk* Chime();
   double ChunkSeconds(const Mix_Chunk* chunk) const;
-  bool DecodeMusic(const std::string& hostPath);
-  // Runs on the music thread: cuts the ranges out of their files and starts
-  // the piece, unless a stop or another start came in meanwhile.
+  // Decodes a whole tune into device format; false when it will not decode.
+  bool DecodeTune(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
+  bool DecodeOgg(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
+  bool DecodeWave(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
+  // Runs on the music thread: decodes the tunes of the ranges (unless kept
+  // from the last play), lays out the pieces and hooks them in, unless a
+  // stop or another start came in meanwhile.
   void BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation);
+  static void SDLCALL MixMusic(void* udata, Uint8* stream, int len);
   double SecondsNow() const;
 
   bool open_ = false;
   bool triedOpen_ = false;
   int rate_ = 44100, channels_ = 2, bytesPerFrame_ = 4;
+  Uint16 format_ = AUDIO_S16SYS;
   std::string defaultPath_;
   std::map<std::string, Mix_Chunk*> cues_;
   std::vector<uint8_t> chimePcm_;
@@ -72,12 +104,11 @@ class SdlAudio {
   std::thread musicThread_;
   std::mutex musicMutex_;
   uint64_t musicGeneration_ = 0;  // under musicMutex_
-  // The decoded music file (music thread only) and the piece now playing
-  // (under musicMutex_), in device format.
-  std::string decodedPath_;
-  Mix_Chunk* decoded_ = nullptr;
-  std::vector<uint8_t> musicPcm_;
-  Mix_Chunk* music_ = nullptr;
+  bool hooked_ = false;           // under musicMutex_
+  // The decoded tunes (changed by the music thread only while nothing is
+  // hooked) and the play the hook reads.
+  std::vector<std::unique_ptr<Tune>> tunes_;
+  MusicPlay play_;
 };
 
 }  // namespace rw
