@@ -217,8 +217,10 @@ void Laptop(FrmMain& w, int Index) {
       LayOut(w, kScreenCab);
       break;
     case 1:
-      if (SeasonFileExists(w) && MsgBox(w, "Your current Season will be restarted. Continue ?",
-                                        MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes) {
+      // No is the default: a season is not thrown away by a slip of Enter.
+      if (SeasonFileExists(w) &&
+          MsgBox(w, "Your current Season will be restarted. Continue ?", MsgButtons::YesNo,
+                 MsgIcon::None, MsgAnswer::No) != MsgAnswer::Yes) {
         ShowHotspots(w, true);
         break;
       }

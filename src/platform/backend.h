@@ -113,6 +113,13 @@ class Backend {
   // box themselves.
   virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                const Surface& frame) = 0;
+  // The same with the button that Enter (or no answer at all) picks; a
+  // backend that cannot choose asks with its usual default.
+  virtual MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons,
+                                          MsgIcon icon, const Surface& frame,
+                                          MsgAnswer defaultAnswer) {
+    return MessageBox(text, buttons, icon, frame);
+  }
   virtual void SetCursorVisible(bool visible) = 0;
   virtual void ClipCursor(const ClipRect* rect) = 0;  // nullptr releases
   virtual void SetCursorShape(CursorShape shape) = 0;

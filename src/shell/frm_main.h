@@ -82,7 +82,10 @@ void LoadPicture(Control& surface, const std::string& gamePath);
 // a path without a drive already means the program's folder.
 std::string AppPath(const std::string& rest);
 // A modal message box; logged. Returns the button pressed.
-MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon);
+// defaultAnswer is the button Enter picks (Yes or OK unless a question
+// says otherwise).
+MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 MsgAnswer defaultAnswer = MsgAnswer::Yes);
 // ShowCursor with its display counter, ClipCursor, and their release.
 int ShowCursor(FrmMain& w, bool show);
 void ClipCursorTo(FrmMain& w, const ClipRect* rect);

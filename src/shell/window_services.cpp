@@ -45,10 +45,14 @@ void HandleEvent(FrmMain& w, const InputEvent& ev) {
 
 const char* IconName(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Information: return "information";
-    case MsgIcon::Exclamation: return "exclamation";
-    case MsgIcon::Stop: return "stop";
-    default: return "none";
+    case MsgIcon::Information:
+      return "information";
+    case MsgIcon::Exclamation:
+      return "exclamation";
+    case MsgIcon::Stop:
+      return "stop";
+    default:
+      return "none";
   }
 }
 
@@ -73,10 +77,14 @@ void WaitUntil(FrmMain& w, double deadline, bool events) {
   }
 }
 
-void Refresh(FrmMain& w) { Present(w, true); }
+void Refresh(FrmMain& w) {
+  Present(w, true);
+}
 
 // A game path without a drive is relative to the program's folder already.
-std::string AppPath(const std::string& rest) { return rest; }
+std::string AppPath(const std::string& rest) {
+  return rest;
+}
 
 void LoadPicture(Control& surface, const std::string& gamePath) {
   Surface& pic = surface.pic;
@@ -106,14 +114,18 @@ void LoadPicture(Control& surface, const std::string& gamePath) {
   if (surface.keepOriginal) surface.original = pic;
 }
 
-MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon) {
+MsgAnswer MsgBox(FrmMain& w, const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 MsgAnswer defaultAnswer) {
   w.window.Compose(w.frame, Clock());
-  MsgAnswer answer = Host().MessageBox(text, buttons, icon, w.frame);
+  if (buttons == MsgButtons::Ok) defaultAnswer = MsgAnswer::Ok;
+  MsgAnswer answer = Host().MessageBoxWithDefault(text, buttons, icon, w.frame, defaultAnswer);
   LogLine("msgbox")
       .Str("text", text)
       .Str("buttons", buttons == MsgButtons::Ok ? "ok" : "yesno")
       .Str("icon", IconName(icon))
-      .Str("answer", answer == MsgAnswer::Ok ? "ok" : answer == MsgAnswer::Yes ? "yes" : "no");
+      .Str("answer", answer == MsgAnswer::Ok    ? "ok"
+                     : answer == MsgAnswer::Yes ? "yes"
+                                                : "no");
   return answer;
 }
 

@@ -233,3 +233,22 @@ TEST(HeadlessSound, AWavePlaysForItsLengthOnTheVirtualClock) {
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+// A question whose default is No takes No when the script gives no answer,
+// and an answer given still wins.
+TEST(HeadlessMessageBox, AQuestionMayDefaultToNo) {
+  auto b = Make("answer yes\n");
+  Surface frame(640, 480);
+  EXPECT_EQ(b->MessageBoxWithDefault("?", MsgButtons::YesNo, MsgIcon::None, frame, MsgAnswer::No),
+            MsgAnswer::Yes);
+  EXPECT_EQ(b->MessageBoxWithDefault("?", MsgButtons::YesNo, MsgIcon::None, frame, MsgAnswer::No),
+            MsgAnswer::No);
+  EXPECT_EQ(b->MessageBoxWithDefault("!", MsgButtons::Ok, MsgIcon::None, frame, MsgAnswer::No),
+            MsgAnswer::Ok);
+}
+
+}  // namespace
+}  // namespace rw

@@ -32,10 +32,10 @@ class AnsweringBackend : public HeadlessBackend {
  public:
   using HeadlessBackend::HeadlessBackend;
   void QueueAnswer(MsgAnswer a) { answers.push_back(a); }
-  MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                       const Surface& frame) override {
+  MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const Surface& frame, MsgAnswer defaultAnswer) override {
     if (answers.empty() || buttons == MsgButtons::Ok)
-      return HeadlessBackend::MessageBox(text, buttons, icon, frame);
+      return HeadlessBackend::MessageBoxWithDefault(text, buttons, icon, frame, defaultAnswer);
     MsgAnswer a = answers.front();
     answers.pop_front();
     return a;

@@ -48,6 +48,8 @@ class HeadlessBackend : public Backend {
 
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const Surface& frame) override;
+  MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const Surface& frame, MsgAnswer defaultAnswer) override;
   void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
   void ClipCursor(const ClipRect* rect) override;
   void SetCursorShape(CursorShape shape) override { cursorShape_ = shape; }

@@ -776,6 +776,13 @@ bool SdlBackend::ChangeDisplayMode(int width, int height) {
 
 MsgAnswer SdlBackend::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const Surface& frame) {
+  return MessageBoxWithDefault(text, buttons, icon, frame,
+                               buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes);
+}
+
+MsgAnswer SdlBackend::MessageBoxWithDefault(const std::string& text, MsgButtons buttons,
+                                            MsgIcon icon, const Surface& frame,
+                                            MsgAnswer defaultAnswer) {
   // The box is drawn over the current picture, in the window itself, so it
   // looks the same in full screen and in a screenshot.
   Surface base(kPictureW, kPictureH);
@@ -785,7 +792,7 @@ MsgAnswer SdlBackend::MessageBox(const std::string& text, MsgButtons buttons, Ms
   SDL_ShowCursor(SDL_ENABLE);
   SDL_SetCursor(CursorFor(CursorShape::Arrow));
 
-  const int defaultButton = 0;
+  const int defaultButton = buttons == MsgButtons::YesNo && defaultAnswer == MsgAnswer::No ? 1 : 0;
   int hover = -1, pressed = -1, chosen = -1;
   bool quitAsked = false;
   bool redraw = true;

@@ -39,6 +39,8 @@ class SdlBackend : public Backend {
 
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const Surface& frame) override;
+  MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const Surface& frame, MsgAnswer defaultAnswer) override;
   void SetCursorVisible(bool visible) override;
   void ClipCursor(const ClipRect* rect) override;
   void SetCursorShape(CursorShape shape) override;
