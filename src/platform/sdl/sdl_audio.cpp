@@ -145,7 +145,12 @@ class TuneSink {
   TuneSink(std::vector<uint8_t>& out, SDL_AudioFormat srcFormat, int srcChannels, int srcRate,
            SDL_AudioFormat dstFormat, int dstChannels, int dstRate, int dstBytesPerFrame,
            uint64_t srcFrames)
-      : out_(out), bytesPerFrame_(static_cast<size_t>(dstBytesPerFrame)) {
+      : out_(out),
+        bytesPerFrame_(static_cast<size_t>(dstBytesPerFrame)),
+        srcFormat_(srcFormat),
+        srcFrameBytes_(SDL_AUDIO_BITSIZE(srcFormat) / 8 * static_cast<size_t>(srcChannels)),
+        srcRate_(srcRate),
+        dstRate_(dstRate) {
     out_.clear();
     if (srcFormat != dstFormat || srcChannels != dstChannels || srcRate != dstRate) {
       stream_ = SDL_NewAudioStream(srcFormat, static_cast<Uint8>(srcChannels), srcRate, dstFormat,
@@ -155,7 +160,7 @@ class TuneSink {
     // A damaged header may claim hours: beyond that, grow as the tune comes.
     constexpr uint64_t kMostSeconds = 20 * 60;
     uint64_t frames = srcFrames * static_cast<uint64_t>(dstRate) / static_cast<uint64_t>(srcRate);
-    if (stream_) frames += static_cast<uint64_t>(dstRate) / 10;  // the resampler's rounding
+    if (stream_) frames += static_cast<uint64_t>(dstRate) / 5;  // the padding of Finish
     if (frames <= kMostSeconds * static_cast<uint64_t>(dstRate))
       out_.reserve(static_cast<size_t>(frames) * bytesPerFrame_);
   }
@@ -171,6 +176,7 @@ class TuneSink {
       Append(data, static_cast<size_t>(bytes));
       return true;
     }
+    fed_ += static_cast<uint64_t>(bytes);
     if (SDL_AudioStreamPut(stream_, data, bytes) != 0) failed_ = true;
     Drain();
     return !failed_;
@@ -178,8 +184,18 @@ class TuneSink {
   // Whole frames, or false when conversion failed.
   bool Finish() {
     if (stream_ && !failed_) {
+      // The resampler keeps back the last few milliseconds even when
+      // flushed: a tenth of a second of silence pushes them out, and the
+      // tune is cut back to its own length.
+      std::vector<uint8_t> pad(static_cast<size_t>(srcRate_ / 10) * srcFrameBytes_,
+                               srcFormat_ == AUDIO_U8 ? 0x80 : 0);
+      SDL_AudioStreamPut(stream_, pad.data(), static_cast<int>(pad.size()));
       SDL_AudioStreamFlush(stream_);
       Drain();
+      const uint64_t frames = (fed_ / srcFrameBytes_ * static_cast<uint64_t>(dstRate_) +
+                               static_cast<uint64_t>(srcRate_) / 2) /
+                              static_cast<uint64_t>(srcRate_);
+      out_.resize(std::min(out_.size(), static_cast<size_t>(frames) * bytesPerFrame_));
     }
     out_.resize(out_.size() / bytesPerFrame_ * bytesPerFrame_);
     return !failed_;
@@ -198,6 +214,10 @@ class TuneSink {
 
   std::vector<uint8_t>& out_;
   size_t bytesPerFrame_;
+  SDL_AudioFormat srcFormat_;
+  size_t srcFrameBytes_;
+  int srcRate_, dstRate_;
+  uint64_t fed_ = 0;  // bytes of the file's format converted
   SDL_AudioStream* stream_ = nullptr;
   bool failed_ = false;
 };
@@ -265,9 +285,11 @@ bool SdlAudio::StartMusicRanges(const std::vector<MusicRange>& ranges) {
   StopMusic();
   Open();
   bool any = false;
+  const std::string* checked = nullptr;  // the repeats of a tune are checked once
   for (const MusicRange& r : ranges) {
-    if (r.hostPath.empty()) continue;
+    if (r.hostPath.empty() || (checked && *checked == r.hostPath)) continue;
     if (MusicLength(r.hostPath) < 0) return false;
+    checked = &r.hostPath;
     any = true;
   }
   if (!any || !open_) return any;
