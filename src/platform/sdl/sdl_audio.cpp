@@ -157,12 +157,12 @@ class TuneSink {
                                    static_cast<Uint8>(dstChannels), dstRate);
       failed_ = stream_ == nullptr;
     }
-    // A damaged header may claim hours: beyond that, grow as the tune comes.
-    constexpr uint64_t kMostSeconds = 20 * 60;
-    uint64_t frames = srcFrames * static_cast<uint64_t>(dstRate) / static_cast<uint64_t>(srcRate);
-    if (stream_) frames += static_cast<uint64_t>(dstRate) / 5;  // the padding of Finish
-    if (frames <= kMostSeconds * static_cast<uint64_t>(dstRate))
-      out_.reserve(static_cast<size_t>(frames) * bytesPerFrame_);
+    // A damaged header may claim hours: past ten minutes the buffer grows
+    // as the tune comes instead.
+    constexpr double kMostSeconds = 10 * 60;
+    const double seconds = static_cast<double>(srcFrames) / srcRate + (stream_ ? 0.2 : 0.0);
+    if (seconds <= kMostSeconds)
+      out_.reserve(static_cast<size_t>(std::ceil(seconds * dstRate)) * bytesPerFrame_);
   }
   ~TuneSink() {
     if (stream_) SDL_FreeAudioStream(stream_);
