@@ -15,10 +15,17 @@ namespace rw::fuzz {
 
 // A folder made once per run, in /dev/shm when there is one so that the
 // file a target writes for every input never reaches a disk; removed when
-// the run ends.
+// the run ends normally. $REEDWING_FUZZ_SCRATCH, when set, is where it is
+// made instead (scripts/fuzz.sh points it into its own scratch folder, so
+// a crashed run leaves nothing behind elsewhere).
 inline const std::string& ScratchDir() {
   static const std::string dir = [] {
-    std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    const char* given = std::getenv("REEDWING_FUZZ_SCRATCH");
+    std::string base = given && *given                             ? given
+                       : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                   : "/tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(base, ec);
     std::string pattern = base + "/reedwing-fuzz-XXXXXX";
     if (!::mkdtemp(pattern.data())) std::abort();
     static const std::string made = pattern;

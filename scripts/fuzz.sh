@@ -20,7 +20,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   for seeds in fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
 fi
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/reedwing-fuzz.XXXXXX")"
+# In memory when the machine has a /dev/shm: every input is written to a file.
+scratch_base="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
+scratch="$(mktemp -d "$scratch_base/reedwing-fuzz.XXXXXX")"
 echo "fuzz: scratch folder $scratch"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 failed=()
@@ -31,7 +34,7 @@ for t in "${targets[@]}"; do
   cp fuzz/corpus/"$t"/* "$scratch/$t/corpus/"
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
-  if "$program" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+  if REEDWING_FUZZ_SCRATCH="$scratch/$t/files" "$program" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
       "${dict[@]}" -artifact_prefix="$scratch/$t/found/" "$scratch/$t/corpus" \
       >"$scratch/$t/log.txt" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$t/log.txt")"
