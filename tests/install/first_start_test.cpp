@@ -32,7 +32,7 @@ class FirstStart : public ::testing::Test {
     const std::string script =
         ToTheFieldBlind(game_, "wait 10\ndump " + (top_ / "blind.json").string() + "\nquit\n");
     WriteText(top_ / "script.txt", script);
-    const int code = Shell("env -i HOME=" + Quote(top_ / "home") +
+    const int code = Shell("env -i" + SanitizerSettings() + " HOME=" + Quote(top_ / "home") +
                            " PATH=/usr/bin:/bin XDG_CONFIG_DIRS=" + Quote(top_ / "xdg") + " " +
                            REEDWING_PROGRAM + " --headless --seed 1 --game-dir " + Quote(game_) +
                            " --script " + Quote(top_ / "script.txt") + " --log " +

@@ -41,6 +41,15 @@ inline std::string Quote(const fs::path& p) {
   return "'" + p.string() + "'";
 }
 
+// The sanitizers' settings of the test's environment, for a command that
+// otherwise starts with nothing of it ("env -i").
+inline std::string SanitizerSettings() {
+  std::string out;
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* v = std::getenv(name)) out += std::string(" ") + name + "=" + Quote(v);
+  return out;
+}
+
 // A season of the game's own 52-byte layout: the name, then 17 little-endian
 // 16-bit integers; the 10th of October with a shotgun.
 inline void WriteSeason(const fs::path& path, int gun) {
@@ -99,7 +108,7 @@ class Player {
   int Run(const fs::path& program, const std::string& args) const {
     std::string cmd;
     if (::geteuid() == 0) cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    cmd += "env -i HOME=" + Quote(home_) +
+    cmd += "env -i" + SanitizerSettings() + " HOME=" + Quote(home_) +
            " PATH=/usr/bin:/bin XDG_CONFIG_DIRS=" + Quote(home_ / "no-system-defaults") + " " +
            Quote(program) + " " + args + " > " + Quote(home_ / "stdout.txt") + " 2> " +
            Quote(home_ / "stderr.txt");
