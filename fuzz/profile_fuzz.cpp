@@ -4,6 +4,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,11 @@ std::vector<std::pair<std::string, std::string>> FirstValues(const std::string& 
   return out;
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -83,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The writer: the key reads back as written, its neighbours as they were.
   if (!rw::WritePrivateProfileString(section, key, value, file)) return 0;
+  // Writing the same again changes no byte.
+  const std::string once = ReadAll(path);
+  RW_FUZZ_CHECK(rw::WritePrivateProfileString(section, key, value, file));
+  RW_FUZZ_CHECK(ReadAll(path) == once);
   const std::string written = value.substr(0, value.find_first_of("\r\n"));
   const std::string expected = Unquoted(Trimmed(written));
   RW_FUZZ_CHECK(rw::GetPrivateProfileString(section, key, "", 1 << 20, file) == expected);
