@@ -244,15 +244,14 @@ constexpr double kPieceEpsilon = 1e-6;
 // it starts in, the whole repeats after that, and the start of the repeat it
 // ends in.
 void AppendTunePieces(const Track& t, double sa, double sb, std::vector<MusicRange>& out) {
-  double cur = sa;
-  while (sb - cur >= kPieceEpsilon) {
-    const int k =
-        std::min(t.repeats - 1, static_cast<int>(std::floor((cur + kPieceEpsilon) / t.tune)));
-    const double base = k * t.tune;
-    const double end = std::min(sb, base + t.tune);
-    const double a = std::clamp(cur - base, 0.0, t.tune), b = std::clamp(end - base, 0.0, t.tune);
+  int k = std::clamp(static_cast<int>(std::floor((sa + kPieceEpsilon) / t.tune)), 0, t.repeats - 1);
+  double a = std::max(0.0, sa - k * t.tune);
+  for (; k < t.repeats && sb - k * t.tune >= kPieceEpsilon; ++k, a = 0) {
+    // A repeat played to its end is the whole tune, exactly: every whole
+    // repeat is then the same range.
+    const double rest = sb - k * t.tune;
+    const double b = rest >= t.tune - kPieceEpsilon ? t.tune : rest;
     if (b - a >= kPieceEpsilon) out.push_back({t.path, a, b});
-    cur = end;
   }
 }
 

@@ -25,6 +25,7 @@ class ListeningBackend : public Backend {
   double waveEnd = 0;
   std::vector<std::string> calls;  // "wave PATH", "stopwave", "default", "music PATH FROM TO", ...
   bool musicWorks = true;
+  std::vector<MusicRange> lastRanges;  // of the last StartMusicRanges
 
   double Now() override { return now; }
   void SleepUntil(double deadline) override {
@@ -71,6 +72,7 @@ class ListeningBackend : public Backend {
     return musicWorks;
   }
   bool StartMusicRanges(const std::vector<MusicRange>& ranges) override {
+    lastRanges = ranges;
     std::string c = "ranges";
     for (const MusicRange& r : ranges)
       c += " " +

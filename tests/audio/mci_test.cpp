@@ -163,6 +163,32 @@ TEST_F(DiscTest, ATracksLengthIsWholeRepeatsOfItsTune) {
   }
 }
 
+TEST_F(DiscTest, WholeRepeatsAreTheSameRangeToTheLastBit) {
+  // A tune of no round length, as the generated ones: the backend can tell
+  // the whole repeats by comparing them (the log writes them once, "xN").
+  Write("disc/music/track05.wav", WaveBytes(142.8049, 10000));
+  FrmMain w;
+  PlayCDAudio(w, 5);
+  const std::vector<MusicRange>& r = host.lastRanges;
+  ASSERT_EQ(r.size(), 7u);
+  for (const MusicRange& piece : r) {
+    EXPECT_EQ(piece.from, 0.0);
+    EXPECT_EQ(piece.to, r[0].to);
+  }
+  EXPECT_NEAR(r[0].to, 142.8049, 1e-4);
+  // Started five minutes into the track, on to its end (the end of the
+  // disc, "track 6").
+  host.lastRanges.clear();
+  const std::string start = Send("status cdaudio position track 5");
+  const int minutes = std::stoi(start.substr(0, 2)) + 5;
+  Send("Play cdaudio from " + std::to_string(minutes) + start.substr(2) + " to " +
+       Send("status cdaudio position track 6"));
+  // The third repeat from 14.39 s, then the four after it.
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_NEAR(r[0].from, 300 - 2 * 142.8049, 1e-9);
+  for (size_t i = 1; i < r.size(); ++i) EXPECT_EQ(r[i].to, r[0].to) << i;
+}
+
 TEST_F(DiscTest, BadRangesAndUnknownDevicesFail) {
   Send("Play cdaudio from 00:12:00 to 00:13:00", kMciErrInvalidDeviceName);  // not open
   Send("Open cdaudio");
