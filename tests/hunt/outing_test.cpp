@@ -421,5 +421,92 @@ TEST_F(OutingTest, OverCallingSendsTheFlockAway) {
   EXPECT_GE(Count("flock_new"), 2);  // and another came
 }
 
+TEST_F(OutingTest, RainAndSnowFallOverTheFieldThenHomeEmptyHanded) {
+  w().Season.LocationType = kLocationField;
+  for (Integer weather : {1, 2}) {
+    w().Season.Weather = weather;
+    w().WeatherParticleMax = 300;
+    for (int i = 0; i <= 300; ++i) {
+      ParticleRecord& p = w().WeatherParticles[i];
+      p.X = static_cast<Integer>(Floor(Rnd() * 2000));
+      p.Y = static_cast<Integer>(Floor(Rnd() * 800));
+      p.Speed = static_cast<Single>(Floor(Rnd() * 3) + 1);
+      p.DriftX = static_cast<Integer>(Floor(Rnd() * 3) - 1);
+    }
+    const std::vector<ParticleRecord> before(w().WeatherParticles.begin(),
+                                             w().WeatherParticles.end());
+    int frames = 0;
+    turn = [&] {
+      if (!w().InFrameLoop) return;
+      if (++frames == 128) {
+        Shot(weather == 1 ? "10_rain.png" : "11_snow.png");
+        Panel(1);  // the truck
+      } else if (frames > 64 * 60) {
+        ADD_FAILURE() << "the truck did not take the hunter home";
+        Panel(1);
+      }
+    };
+    // Into the blind again, as the map does it.
+    w().ScreenState = kScreenHunting;
+    w().picMain.visible = false;
+    w().picPlay.visible = true;
+    GoHunting(w());
+    int moved = 0;
+    for (int i = 0; i <= 300; ++i) {
+      const ParticleRecord& p = w().WeatherParticles[i];
+      moved += p.Y != before[i].Y;
+      EXPECT_LT(p.Y, p.Speed * 100 + 700 + 60) << i;
+    }
+    EXPECT_GT(moved, 290) << weather;
+    EXPECT_FALSE(w().WeatherParticles[301].Y != 0) << "beyond the count nothing moves";
+    // Nothing shot, nothing cited: straight home.
+    EXPECT_EQ(w().ScreenState, kScreenHome);
+  }
+}
+
+TEST_F(OutingTest, DecoyDetourPutsTheSpreadOnTheWater) {
+  int frames = 0, placed = 0;
+  bool detour = false, back = false, shot = false;
+  turn = [&] {
+    FrmMain& g = w();
+    if (g.ScreenState == kScreenDecoys && !g.InFrameLoop && !back) {
+      // On the decoy screen: a few drakes and hens, then back to the blind.
+      detour = true;
+      if (placed < 6) {
+        if (placed == 3) Click(kButtonLeft, 120, 430);  // the hen decoys
+        Click(kButtonLeft, 250 + 30 * placed, 200);
+        ++placed;
+      } else {
+        Click(kButtonLeft, 560, 420);
+        back = true;
+      }
+      return;
+    }
+    if (!g.InFrameLoop) return;
+    ++frames;
+    if (frames > 64 * 120 && frames < 400) {
+      ADD_FAILURE() << "stuck";
+      Panel(0);
+    } else if (!detour && frames == 20) {
+      Panel(3);
+    } else if (back && !shot) {
+      EXPECT_EQ(g.DecoyCount, 6);
+      // Look where the decoys float, in front of the blind.
+      if (!Steer(1150, 760, 320, 320)) return;
+      Shot("12_decoys_on_the_water.png");
+      shot = true;
+      Panel(0);
+    }
+  };
+  GoHunting(w());
+  EXPECT_TRUE(detour);
+  EXPECT_TRUE(back);
+  EXPECT_EQ(w().DecoyCount, 0);  // taken up on leaving
+  EXPECT_EQ(w().ScreenState, kScreenBlindMap);
+  EXPECT_FALSE(w().lblDecoys.visible);
+  EXPECT_FALSE(w().lblAttraction.visible);
+  EXPECT_TRUE(w().lblHuntingScreen[3].enabled);
+}
+
 }  // namespace
 }  // namespace rw::test
