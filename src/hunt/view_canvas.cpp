@@ -12,7 +12,7 @@ namespace {
 
 // Rows per band: a band of the view and what is drawn onto it stay in the
 // processor's cache while the band is drawn.
-constexpr int kBandRows = 24;
+constexpr int kBandRows = 16;
 constexpr int kBands = (kViewHeight + kBandRows - 1) / kBandRows;
 
 struct ViewOp {
