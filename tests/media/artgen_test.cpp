@@ -214,6 +214,33 @@ TEST(ArtgenTest, FontMasksAreTheirGlyphsGrownByOnePixel) {
     }
 }
 
+// An i must not be an l (without its dot "Citations" read "Cltatlons"):
+// the dots of i and j stand apart from their stems.
+TEST(ArtgenTest, FontDotsOfIAndJStandApart) {
+  Bmp a = ReadBmp(AlphaFile());
+  ASSERT_EQ(a.w, 520);
+  auto cell = [&a](int r, int k) {
+    std::string s;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 14; ++x) s += a.at(14 * k + x, 14 * r + y) ? '#' : '.';
+    return s;
+  };
+  EXPECT_NE(cell(1, 'i' - 'a'), cell(1, 'l' - 'a'));
+  EXPECT_NE(cell(1, 'i' - 'a'), cell(0, 'I' - 'A'));
+  for (int k : {'i' - 'a', 'j' - 'a'}) {
+    const std::string c = cell(1, k);
+    // From the top: ink (the dot), then a blank row, then ink again (the stem).
+    int state = 0;
+    for (int y = 0; y < 14; ++y) {
+      bool ink = c.substr(size_t(y) * 14, 14).find('#') != std::string::npos;
+      if (state == 0 && ink) state = 1;
+      if (state == 1 && !ink) state = 2;
+      if (state == 2 && ink) state = 3;
+    }
+    EXPECT_EQ(state, 3) << char('a' + k) << " has no dot of its own";
+  }
+}
+
 TEST(ArtgenTest, SlingBirdsAreMaskedAndEveryOneIsThere) {
   Bmp a = ReadBmp(AlphaFile());
   ASSERT_EQ(a.w, 520);

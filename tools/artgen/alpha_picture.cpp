@@ -44,6 +44,25 @@ std::array<std::array<uint8_t, 14>, 14> Glyph(char ch) {
         for (int i = 0; i < 4; ++i) sum += c.Alpha(x * 4 + i, y * 4 + j);
       g[y][x] = sum >= 16 * 255 * 42 / 100 ? 1 : 0;
     }
+  // A gap right across the letter (the dot of i and j) is thinner than a
+  // cell pixel; keep it open, or every i reads as an l.
+  auto inked = [&g](int y) {
+    return std::any_of(g[y].begin(), g[y].end(), [](uint8_t v) { return v != 0; });
+  };
+  for (int y = 2; y <= 11; ++y) {
+    bool gap = false;
+    for (int j = 0; j < 4 && !gap; ++j) {
+      bool empty = true;
+      for (int x = 0; x < kGlyph * 4 && empty; ++x)
+        if (c.Alpha(x, y * 4 + j) > 32) empty = false;
+      gap = empty;
+    }
+    if (!gap || !inked(y)) continue;
+    bool above = false, below = false;
+    for (int yy = 1; yy < y; ++yy) above = above || inked(yy);
+    for (int yy = y + 1; yy <= 12; ++yy) below = below || inked(yy);
+    if (above && below) g[y].fill(0);
+  }
   return g;
 }
 
