@@ -1,4 +1,6 @@
 // The truck: seen from outside (home), its cab, and its open tailgate.
+#include "truck.h"
+
 #include <cmath>
 #include <string>
 
@@ -10,11 +12,8 @@ namespace screens {
 
 namespace {
 
-const Rgb kBody = Hex(0x2F4A34);  // deep field green
-const Rgb kBand = Hex(0xB89A66);  // tan lower band
-const Rgb kGlass = Hex(0x5E7482);
-const Rgb kChrome = Hex(0xB8BCBC);
-const Rgb kTyre = Hex(0x1A1A1A);
+using truck::kBody;
+using truck::kChrome;
 
 void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
   bool first = true;
@@ -26,270 +25,6 @@ void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     first = false;
   }
   cairo_close_path(cr);
-}
-
-void GlassFill(cairo_t* cr, double y0, double y1, int cover) {
-  const CoverColours c = ColoursOf(cover);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-  const Rgb top = Mix(kGlass, c.skyTop, 0.5), low = Shade(kGlass, 0.55);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  // A diagonal sky glint.
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_move_to(cr, 0, y1);
-  for (int k = 0; k < 12; ++k) {
-    const double x = 60.0 * k;
-    cairo_move_to(cr, x, y1);
-    cairo_line_to(cr, x + 40, y0);
-    cairo_line_to(cr, x + 58, y0);
-    cairo_line_to(cr, x + 18, y1);
-    cairo_close_path(cr);
-  }
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void Wheel(cairo_t* cr, double cx, double cy, double r, int cover) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 0.78, 1);
-  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-  SetRgb(cr, kTyre);
-  cairo_fill(cr);
-  cairo_arc(cr, -r * 0.08, 0, r * 0.62, 0, 2 * M_PI);
-  cairo_pattern_t* g = cairo_pattern_create_radial(-r * 0.3, -r * 0.3, 1, 0, 0, r * 0.62);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.9, 0.88);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.42, 0.44, 0.45);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  cairo_arc(cr, -r * 0.08, 0, r * 0.2, 0, 2 * M_PI);
-  SetRgb(cr, Hex(0x303234));
-  cairo_fill(cr);
-  if (cover != 0) {
-    // Mud or slush on the tyre's lower half.
-    cairo_arc(cr, 0, 0, r, 0.15 * M_PI, 0.85 * M_PI);
-    SetRgb(cr, cover == 2 ? Hex(0xD8DEE6) : Hex(0x4A3A22), 0.7);
-    cairo_set_line_width(cr, r * 0.25);
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-}
-
-// The truck from outside, its side receding to the left, the open rear facing us.
-void Home(Canvas& cv, int cover) {
-  cairo_t* cr = cv.cr();
-  PaintScene(cr, 0, 0, 640, 480, Scene::kMarsh, cover, 100 + cover, 0.5);
-  // A two-track gravel lane under the truck.
-  cairo_move_to(cr, 0, 330);
-  cairo_curve_to(cr, 200, 315, 450, 318, 640, 325);
-  cairo_line_to(cr, 640, 480);
-  cairo_line_to(cr, 0, 480);
-  cairo_close_path(cr);
-  FillTextured(cr,
-               cover == 2   ? Hex(0xE4E8EE)
-               : cover == 1 ? Hex(0x6E5E44)
-                            : Hex(0xA89070),
-               0.25, 6, 2, 3,
-               cover == 2   ? Hex(0xA8B4C4)
-               : cover == 1 ? Hex(0x3E3220)
-                            : Hex(0x6E5A40));
-  Reeds(cr, 0, 640, 480, 70, 90, cover, 5, true);
-
-  // Ground shadow of the truck.
-  cairo_save(cr);
-  cairo_translate(cr, 340, 335);
-  cairo_scale(cr, 1, 0.12);
-  cairo_arc(cr, 0, 0, 320, 0, 2 * M_PI);
-  cairo_restore(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-  cairo_fill(cr);
-
-  // Side body.
-  Poly(cr, {{392, 84}, {150, 98}, {100, 168}, {26, 182}, {16, 250}, {24, 300}, {392, 318}});
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 90, 0, 318);
-  const Rgb hi = Shade(kBody, 1.35), lo = Shade(kBody, 0.55);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.45, kBody.r, kBody.g, kBody.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  // Tan band along the lower body.
-  Poly(cr, {{18, 252}, {392, 262}, {392, 292}, {22, 282}});
-  FillTextured(cr, kBand, 0.12, 40, 3, 9);
-  Poly(cr, {{18, 250}, {392, 260}, {392, 263}, {18, 254}});
-  SetRgb(cr, kChrome);
-  cairo_fill(cr);
-  // Hood highlight.
-  Poly(cr, {{100, 168}, {26, 182}, {28, 190}, {104, 176}});
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-  cairo_fill(cr);
-  // Roof seen from a little above, and the dark trim the windows sit in.
-  Poly(cr, {{392, 84}, {150, 98}, {164, 89}, {402, 76}});
-  SetRgb(cr, Shade(kBody, 1.55));
-  cairo_fill(cr);
-  Poly(cr, {{152, 96}, {106, 164}, {106, 171}, {390, 171}, {390, 86}});
-  SetRgb(cr, Hex(0x101612));
-  cairo_fill(cr);
-  // Grille and headlight at the front.
-  RoundRect(cr, 14, 190, 16, 56, 3);
-  SetRgb(cr, Hex(0x141614));
-  cairo_fill(cr);
-  for (int k = 0; k < 6; ++k) {
-    cairo_rectangle(cr, 15, 194 + k * 9, 14, 2);
-    SetRgb(cr, kChrome);
-    cairo_fill(cr);
-  }
-  RoundRect(cr, 26, 188, 12, 18, 3);
-  FillVGrad(cr, 188, Hex(0xFFF8E0), 206, Hex(0xB8B098));
-  // Side glass: windshield edge, front door, rear door, quarter.
-  Poly(cr, {{150, 100}, {112, 160}, {112, 166}, {188, 166}, {188, 102}});
-  GlassFill(cr, 100, 166, cover);
-  Poly(cr, {{196, 101}, {196, 166}, {288, 166}, {288, 97}});
-  GlassFill(cr, 97, 166, cover);
-  Poly(cr, {{296, 96}, {296, 166}, {382, 166}, {382, 91}});
-  GlassFill(cr, 91, 166, cover);
-  // Door gaps: the driver door fills its hotspot, 112..191 x 108..297.
-  cairo_set_line_width(cr, 2);
-  SetRgb(cr, Hex(0x0E1810));
-  Poly(cr, {{112, 108}, {191, 104}, {191, 297}, {114, 297}});
-  cairo_stroke(cr);
-  cairo_move_to(cr, 292, 97);
-  cairo_line_to(cr, 292, 306);
-  cairo_stroke(cr);
-  // Door highlight (light from the upper left catches the door's front edge).
-  cairo_move_to(cr, 114, 168);
-  cairo_line_to(cr, 114, 296);
-  cairo_set_source_rgba(cr, 1, 1, 0.9, 0.35);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  // Door handles.
-  for (double hx : {166.0, 268.0}) {
-    RoundRect(cr, hx, 182, 18, 6, 3);
-    SetRgb(cr, kChrome);
-    cairo_fill(cr);
-    RoundRect(cr, hx + 1, 186, 16, 2, 1);
-    SetRgb(cr, Hex(0x404444));
-    cairo_fill(cr);
-  }
-  // Side mirror on the driver door.
-  Poly(cr, {{116, 150}, {96, 148}, {92, 168}, {112, 170}});
-  SetRgb(cr, Shade(kBody, 0.8));
-  cairo_fill(cr);
-  // Roof rack rails.
-  cairo_move_to(cr, 160, 94);
-  cairo_line_to(cr, 386, 80);
-  SetRgb(cr, Hex(0x1A1A1A));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  // Wheel arches and wheels.
-  for (auto [wx, wy, wr] : {std::tuple{66.0, 298.0, 34.0}, std::tuple{334.0, 314.0, 36.0}}) {
-    cairo_save(cr);
-    cairo_translate(cr, wx, wy);
-    cairo_scale(cr, 0.9, 1);
-    cairo_arc(cr, 0, 0, wr + 9, M_PI, 2 * M_PI);
-    cairo_restore(cr);
-    SetRgb(cr, Hex(0x0C100C));
-    cairo_fill(cr);
-    Wheel(cr, wx, wy, wr, cover);
-  }
-  // Front bumper and headlight edge.
-  Poly(cr, {{14, 250}, {30, 252}, {32, 292}, {18, 290}});
-  SetRgb(cr, kChrome);
-  cairo_fill(cr);
-
-  // Rear face, turned towards us.
-  Poly(cr, {{392, 84}, {628, 78}, {632, 318}, {392, 318}});
-  g = cairo_pattern_create_linear(392, 0, 632, 0);
-  const Rgb r0 = Shade(kBody, 0.85), r1 = Shade(kBody, 0.6);
-  cairo_pattern_add_color_stop_rgb(g, 0, r0.r, r0.g, r0.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, r1.r, r1.g, r1.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  // The raised lift glass above the roof.
-  Poly(cr, {{398, 84}, {622, 78}, {612, 40}, {408, 46}});
-  GlassFill(cr, 40, 84, cover);
-  Poly(cr, {{398, 84}, {622, 78}, {612, 40}, {408, 46}});
-  SetRgb(cr, Hex(0x141A14));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  // The open cargo bay, filling the tailgate hotspot 392..627 x 94..279.
-  Poly(cr, {{400, 96}, {620, 92}, {622, 279}, {400, 279}});
-  g = cairo_pattern_create_linear(0, 92, 0, 279);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.1, 0.09, 0.08);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.26, 0.22, 0.18);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  // Rear seat back in the bay, and the gun case lying open on the floor.
-  Poly(cr, {{412, 106}, {608, 103}, {606, 150}, {414, 152}});
-  FillTextured(cr, Hex(0x5A4A3A), 0.08, 2, 2, 11);
-  RoundRect(cr, 404, 150, 214, 112, 4);
-  FillTextured(cr, Hex(0x4E6E48), 0.07, 2, 2, 12);
-  RoundRect(cr, 404, 150, 214, 112, 4);
-  SetRgb(cr, Hex(0x3A2410));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  DrawShotgun(cr, 1, 414, 172, 196, 0.85);
-  DrawShotgun(cr, 2, 414, 204, 196, 0.85);
-  DrawShotgun(cr, 3, 414, 236, 196, 0.85);
-  // Lowered tailgate shelf.
-  Poly(cr, {{396, 279}, {626, 279}, {634, 300}, {390, 300}});
-  FillTextured(cr, Shade(kBody, 1.1), 0.1, 30, 3, 13);
-  Poly(cr, {{390, 300}, {634, 300}, {634, 306}, {390, 306}});
-  SetRgb(cr, Shade(kBody, 0.4));
-  cairo_fill(cr);
-  // Tail lights.
-  for (double tx : {392.0, 620.0}) {
-    RoundRect(cr, tx, 112, 10, 120, 2);
-    FillVGrad(cr, 112, Hex(0xE04030), 232, Hex(0x801810));
-  }
-  // Bumper.
-  Poly(cr, {{386, 306}, {636, 306}, {636, 326}, {386, 326}});
-  FillVGrad(cr, 306, Hex(0xD0D4D4), 326, Hex(0x5A5E60));
-  // Bay rim.
-  Poly(cr, {{400, 96}, {620, 92}, {622, 279}, {400, 279}});
-  SetRgb(cr, Hex(0x141A14));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  // Snow on the roof and hood, or rain sheen.
-  if (cover == 2) {
-    Poly(cr, {{392, 80}, {150, 94}, {146, 100}, {392, 86}});
-    SetRgb(cr, Hex(0xF4F6FA));
-    cairo_fill(cr);
-    Poly(cr, {{100, 164}, {26, 178}, {28, 184}, {102, 170}});
-    cairo_fill(cr);
-  }
-
-  // Status card pinned to a board: the game writes gun, hunter and place on it.
-  RoundRect(cr, 58, 380, 230, 98, 4);
-  FillTextured(cr, Hex(0x6A4424), 0.25, 40, 3, 21, Hex(0x3A2210));
-  DropShadow(cr, 66, 387, 214, 86, 2, 3, 0.5);
-  cairo_rectangle(cr, 66, 387, 214, 86);
-  FillTextured(cr, Hex(0xF0E6CA), 0.05, 20, 20, 22);
-  cairo_set_line_width(cr, 1);
-  for (double ry : {409.0, 438.0, 469.0}) {
-    cairo_move_to(cr, 72, ry + 0.5);
-    cairo_line_to(cr, 274, ry + 0.5);
-  }
-  SetRgb(cr, Hex(0xB8A07A));
-  cairo_stroke(cr);
-  Screw(cr, 72, 392, 2.5, 0.3);
-  Screw(cr, 274, 392, 2.5, 1.1);
-
-  // Signs: exit at the left edge, and the two ways to go hunting.
-  SignBoard(cr, 2, 266, 51, 33, "EXIT", -1, Hex(0xA83A24), 350);
-  SignBoard(cr, 388, 418, 90, 52, "Arcade\nHunting", 0, Hex(0x4E6A8A), 480);
-  SignBoard(cr, 498, 418, 137, 55, "Start\nHunting", 1, Hex(0x4E7438), 480);
-  Weather(cr, 0, 0, 640, 380, cover, 31, cover == 2 ? 0.6 : 0.5);
-  cv.Grain(0.035, 900 + cover);
 }
 
 // Inside the cab: windscreen, dash with radio, passenger door, seat with the
@@ -629,7 +364,7 @@ void Tailgate(Canvas& cv, int cover) {
 void AddTruckPictures(std::vector<PictureJob>& jobs) {
   for (int c = 0; c < 3; ++c) {
     const std::string d = std::to_string(c);
-    jobs.push_back({"art/if0" + d + ".bmp", 640, 480, [c](Canvas& cv) { Home(cv, c); }});
+    jobs.push_back({"art/if0" + d + ".bmp", 640, 480, [c](Canvas& cv) { DrawHomeScreen(cv, c); }});
     jobs.push_back({"art/if1" + d + ".bmp", 640, 480, [c](Canvas& cv) { Cab(cv, c); }});
     jobs.push_back({"art/if2" + d + ".bmp", 640, 480, [c](Canvas& cv) { Tailgate(cv, c); }});
   }
