@@ -47,6 +47,14 @@ const char* SexName(Integer sex) {
   return sex == 40 ? "Hen" : "Drake";
 }
 
+// The game's conversion to integer (nearest, halves to even), as CInt does
+// it, without a library call for each of hundreds of particles: adding and
+// taking away 1.5 x 2^52 rounds a double in the default rounding mode.
+inline Integer ToInt(double v) {
+  constexpr double kRound = 6755399441055744.0;
+  return static_cast<Integer>(static_cast<int64_t>((v + kRound) - kRound));
+}
+
 const std::string& SpeciesName(const FrmMain& w, Integer species) {
   static const std::string none;
   if (species < 0 || species >= static_cast<int>(w.SpeciesNames.size())) return none;
@@ -116,7 +124,7 @@ void DrawWeather(FrmMain& w) {
   const Integer weather = w.Season.Weather;
   if (weather != 1 && weather != 2) return;
   const float pace = w.FramePace;
-  const int viewX = CInt(w.ViewX), viewY = CInt(w.ViewY);
+  const int viewX = ToInt(w.ViewX), viewY = ToInt(w.ViewY);
   const bool wholeView = w.ViewX == viewX && w.ViewY == viewY;
   const int last =
       std::min<int>(w.WeatherParticleMax, static_cast<int>(w.WeatherParticles.size()) - 1);
@@ -127,27 +135,27 @@ void DrawWeather(FrmMain& w) {
     // The view position is nearly always whole; then X - ViewX needs no
     // rounding of its own.
     if (weather == 1) {
-      p.Y = CInt(p.Speed * 10 * pace + p.Y);
-      int x = wholeView ? p.X - viewX : CInt(p.X - w.ViewX);
-      int y = wholeView ? p.Y - viewY : CInt(p.Y - w.ViewY);
-      view.Particle(x, y, 1, CInt(p.Speed * 20), sheet, 536, 134);
+      p.Y = ToInt(p.Speed * 10 * pace + p.Y);
+      int x = wholeView ? p.X - viewX : ToInt(p.X - w.ViewX);
+      int y = wholeView ? p.Y - viewY : ToInt(p.Y - w.ViewY);
+      view.Particle(x, y, 1, ToInt(p.Speed * 20), sheet, 536, 134);
       if (p.Y >= p.Speed * 100 + 700) {
         p.Y = 0;
         p.X = static_cast<Integer>(Floor(Rnd() * 2400));
         p.Speed = Floor(Rnd() * 3) + pace;
       }
     } else {
-      p.Y = CInt(p.Speed * pace + p.Y);
-      p.X = CInt(p.DriftX * pace + p.X);
-      int x = wholeView ? p.X - viewX : CInt(p.X - w.ViewX);
-      int y = wholeView ? p.Y - viewY : CInt(p.Y - w.ViewY);
-      int size = CInt(p.Speed);
+      p.Y = ToInt(p.Speed * pace + p.Y);
+      p.X = ToInt(p.DriftX * pace + p.X);
+      int x = wholeView ? p.X - viewX : ToInt(p.X - w.ViewX);
+      int y = wholeView ? p.Y - viewY : ToInt(p.Y - w.ViewY);
+      int size = ToInt(p.Speed);
       view.Particle(x, y, size, size, sheet, 538, 124);
       if (p.Y >= p.Speed * 100 + 700) {
         p.Y = static_cast<Integer>(Floor(Rnd() * 600));
-        p.X = CInt(Floor(Rnd() * 640) + w.ViewX);
+        p.X = ToInt(Floor(Rnd() * 640) + w.ViewX);
         p.Speed = Floor(Rnd() * 3) + pace;
-        p.DriftX = CInt(Floor(Rnd() * 3) - pace);
+        p.DriftX = ToInt(Floor(Rnd() * 3) - pace);
       }
     }
   }
