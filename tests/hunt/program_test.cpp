@@ -1,0 +1,85 @@
+// The real program, headless, from the home screen into a blind and out
+// again by the map, with Escape on the way.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The 52-byte season record: the name, then 17 little-endian integers.
+std::string SeasonBytes(int location, int gun) {
+  std::string bytes = "Tester            ";
+  const int16_t values[17] = {static_cast<int16_t>(location), 1, 0, 0, 1,  10, 0, 0, 0, 5, 1,
+                              static_cast<int16_t>(gun),      0, 0, 0, 90, 0};
+  for (int16_t v : values) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>((v >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+int Count(const std::string& log, const std::string& needle) {
+  int n = 0;
+  for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++n;
+  return n;
+}
+
+TEST(HuntProgram, IntoTheBlindEscapeAndOutByTheMap) {
+  if (!fs::exists(fs::path(REEDWING_GAME_DIR) / "art" / "g3.bmp"))
+    GTEST_SKIP() << "the game's art is not built";
+  const fs::path root = fs::temp_directory_path() / ("rw_hunt_program_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "game");
+  fs::create_directories(root / "config");
+  for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "season.dat") fs::create_symlink(entry.path(), root / "game" / name);
+  }
+  std::ofstream(root / "game" / "season.dat", std::ios::binary) << SeasonBytes(3, 3);
+  const fs::path shots = fs::absolute("hunt_outing_shots");
+  fs::create_directories(shots);
+  std::ofstream(root / "script.txt") << "wait 9\n"
+                                        "click L 560 445\n"  // Start Hunting
+                                        "wait 4\n"
+                                        "click L 185 169\n"  // blind 1
+                                        "wait 3\n"
+                                        "shot "
+                                     << (shots / "13_program_blind.png").string()
+                                     << "\n"
+                                        "key Escape\n"
+                                        "wait 1\n"
+                                        "click L 64 398\n"  // the map
+                                        "wait 4\n"
+                                        "shot "
+                                     << (shots / "14_program_map.png").string()
+                                     << "\n"
+                                        "quit\n";
+  const std::string command =
+      std::string(REEDWING_PROGRAM) + " --headless --script " + (root / "script.txt").string() +
+      " --game-dir " + (root / "game").string() + " --config-dir " + (root / "config").string() +
+      " --seed 5 --log " + (root / "log.jsonl").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(root / "log.jsonl");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log = text.str();
+  EXPECT_EQ(Count(log, "\"event\":\"outing_start\""), 1);
+  EXPECT_EQ(Count(log, "\"event\":\"escape\""), 1);
+  // Escape ends the frame loop; the day loop starts it again with a new flock.
+  EXPECT_EQ(Count(log, "\"event\":\"frame_loop_start\""), 2);
+  EXPECT_GE(Count(log, "\"event\":\"flock_new\""), 2);
+  EXPECT_EQ(Count(log, "\"event\":\"leave_blind\",\"screen\":4"), 1);
+  EXPECT_EQ(Count(log, "\"event\":\"outing_end\",\"screen\":4"), 1);
+  EXPECT_NE(log.find("\\\\art\\\\g3.bmp"), std::string::npos);
+  if (!std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root);
+}
+
+}  // namespace
