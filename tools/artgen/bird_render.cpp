@@ -982,6 +982,7 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
   Pose3 p;
   WingState left, right;
   Posture posture = Posture::kFlying;
+  double wingScale = 1.0;
   double cx = x + size / 2, cy = y + size / 2;
   if (pose <= 7) {
     p.yaw = 180 - 45 * pose;
@@ -989,10 +990,17 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
     left.bend = right.bend = wingFrame == 0 ? -14 : (wingFrame == 2 ? -16 : 4);
     // Seen head-on or from behind the bird is its wingspan wide: pull it in
     // a little so the tips stay inside the cell.
-    if (pose == 2 || pose == 6)
-      k *= l.goose ? 0.98 : 1.05;
-    else
+    // Head-on or from behind the span is the whole width: the wings are
+    // drawn foreshortened (they sweep towards and away from the hunter) so
+    // the body can be drawn larger and still keep the tips in the cell.
+    if (pose == 2 || pose == 6) {
+      k *= l.goose ? 1.3 : 1.38;
+      wingScale = 0.72;
+      // From below, as it passes over the blind: the wings show their faces.
+      p.view = -22;
+    } else {
       k *= 1.14;
+    }
     if (wingFrame == 0) cy += size * 0.06;
     if (wingFrame == 2) cy -= size * 0.04;
   } else if (pose <= 9) {
@@ -1008,17 +1016,20 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
     k *= 0.92;
   } else {
     // Lying on its side, one wing out over the water or stubble.
+    // Seen from a little higher than the flight poses, so the back and the
+    // spread wing show and the bird reads at the size of a flying one.
     posture = Posture::kLying;
     p.yaw = 200;
     p.roll = 62;
-    p.view = 22;
+    p.view = 40;
     left.flap = 48;
     left.bend = -18;
     right.folded = true;
-    k *= 0.92;
-    cy += size * 0.16;
+    k *= 1.1;
+    cy += size * 0.1;
   }
   Model m = BuildModel(l, posture);
+  m.wingLen *= wingScale;
   Camera cam(p, cx, cy, k);
   cam.SetOrigin({l.goose ? 3.5 : 2.5, 0.5, 0});
   Render(cr, l, m, cam, left, right, seed);
