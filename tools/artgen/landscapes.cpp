@@ -124,24 +124,52 @@ Scene MakeScene(int location, int blind, bool arcade) {
   return s;
 }
 
+// One sample of the sky at (x, y): clouds from domain-warped noise, lit from
+// the upper left. Overcast days are one soft deck of light and dark masses
+// with no hard edges; fair days have separate rounded clouds.
+uint32_t SkyAt(double x, double y, const Scene& sc, const Look& l) {
+  const double t = std::pow(std::clamp(y / sc.horizon, 0.0, 1.0), 1.6);
+  const uint32_t base = MixColour(l.skyTop, l.skyHorizon, t);
+  // Clouds flatten a little towards the horizon, as a ceiling does.
+  const float flat = float(1.0 + 1.3 * t);
+  const float fx = float(x / 380.0), fy = float(y * flat / 190.0);
+  const float wx = Fbm(fx * 0.6f, fy * 0.6f, sc.seed + 11, 3) - 0.5f;
+  const float wy = Fbm(fx * 0.6f + 5.2f, fy * 0.6f + 1.3f, sc.seed + 12, 3) - 0.5f;
+  const float ux = fx + wx * 0.9f, uy = fy + wy * 0.9f;
+  const float n = Fbm(ux, uy, sc.seed + 10, 5);
+  // Lit from the upper left: compare with the density a little up and left.
+  const float lit = Fbm(ux - 0.03f, uy - 0.07f, sc.seed + 10, 3);
+  const double thr = 0.62 - 0.24 * l.cloudCover;
+  if (l.cloudCover > 0.5) {
+    const double deck = Smoothstep(thr - 0.3, thr + 0.2, n);
+    const double shade = std::clamp((n - lit) * 2.5 + 0.5, 0.0, 1.0);
+    const double light = std::clamp(0.25 + 0.55 * Smoothstep(0.3, 0.75, n) - 0.3 * shade, 0.0, 1.0);
+    uint32_t cloud = MixColour(l.cloudShade, l.cloudLit, light);
+    // Brighter under the deck towards the horizon, where it thins.
+    cloud = MixColour(cloud, l.skyHorizon, 0.45 * t * t);
+    return MixColour(base, cloud, deck * (1.0 - 0.3 * t));
+  }
+  const double c = Smoothstep(thr, thr + 0.13, n) * (1.0 - 0.5 * t);
+  if (c <= 0) return base;
+  const double shade = std::clamp((n - lit) * 4.0 + 0.4, 0.0, 1.0);
+  const uint32_t cloud = MixColour(l.cloudLit, l.cloudShade, shade);
+  return MixColour(base, cloud, c * 0.94);
+}
+
 void PaintSky(Image& img, const Scene& sc, const Look& l) {
+  // The clouds are soft: sample every other pixel and blend between.
+  const int rows = int(sc.horizon) + 8, gw = W / 2 + 2, gh = rows / 2 + 2;
+  std::vector<uint32_t> grid(size_t(gw) * gh);
+  for (int j = 0; j < gh; ++j)
+    for (int i = 0; i < gw; ++i) grid[size_t(j) * gw + i] = SkyAt(i * 2.0, j * 2.0, sc, l);
+  auto lerp = [](uint32_t a, uint32_t b, int half) { return half ? MixColour(a, b, 0.5) : a; };
   for (int y = 0; y < H; ++y) {
-    double t = std::pow(std::clamp(y / sc.horizon, 0.0, 1.0), 1.6);
-    uint32_t base = MixColour(l.skyTop, l.skyHorizon, t);
+    const int j = std::min(y, rows) / 2, hy = std::min(y, rows) & 1;
     for (int x = 0; x < W; ++x) {
-      // Clouds: broad, flattened towards the horizon, lit from above.
-      double flat = 1.0 + 2.5 * t;
-      float n = Fbm(x / 340.0f, y * float(flat) / 170.0f, sc.seed + 10, 5);
-      double thr = 0.62 - 0.24 * l.cloudCover;
-      double c = Smoothstep(thr, thr + 0.16, n) * (1.0 - 0.5 * t);
-      uint32_t col = base;
-      if (c > 0) {
-        float lit = Fbm(x / 340.0f, (y - 14) * float(flat) / 170.0f, sc.seed + 10, 5);
-        double shade = std::clamp((n - lit) * 6 + 0.5, 0.0, 1.0);
-        uint32_t cloud = MixColour(l.cloudLit, l.cloudShade, shade);
-        col = MixColour(base, cloud, c * 0.92);
-      }
-      img.at(x, y) = col;
+      const int i = x / 2, hx = x & 1;
+      const uint32_t top = lerp(grid[size_t(j) * gw + i], grid[size_t(j) * gw + i + 1], hx);
+      const uint32_t bot = lerp(grid[size_t(j + 1) * gw + i], grid[size_t(j + 1) * gw + i + 1], hx);
+      img.at(x, y) = lerp(top, bot, hy);
     }
   }
 }
