@@ -117,6 +117,166 @@ void Citation(Canvas& cv, int cover) {
   cv.Grain(0.03, 9030 + cover);
 }
 
+// A stone fire pit with a steel grate, seen from a little above: the day's
+// birds are laid on the grate (x 120..530, y 340..460). The coals glow
+// hottest in the middle and light the bars from below.
+void Grill(cairo_t* cr) {
+  const double backY = 336, frontY = 450, backL = 142, backR = 544, frontL = 104, frontR = 584;
+  auto edgeX = [&](double y, bool right) {
+    const double t = (y - backY) / (frontY - backY);
+    return right ? backR + (frontR - backR) * t : backL + (frontL - backL) * t;
+  };
+  // The warm glow the pit throws on the ground around it.
+  cairo_pattern_t* g = cairo_pattern_create_radial(344, 400, 20, 344, 400, 330);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.5, 0.15, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.4, 0.1, 0);
+  cairo_rectangle(cr, 0, 300, 640, 180);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // The pit's rim of stones, then its inside in deep shadow.
+  cairo_move_to(cr, backL - 14, backY - 8);
+  cairo_line_to(cr, backR + 14, backY - 8);
+  cairo_line_to(cr, frontR + 18, frontY + 4);
+  cairo_line_to(cr, frontL - 18, frontY + 4);
+  cairo_close_path(cr);
+  FillTextured(cr, Hex(0x4A4038), 0.3, 7, 4, 9120, Hex(0x1A1612));
+  cairo_move_to(cr, backL, backY);
+  cairo_line_to(cr, backR, backY);
+  cairo_line_to(cr, frontR, frontY);
+  cairo_line_to(cr, frontL, frontY);
+  cairo_close_path(cr);
+  cairo_pattern_t* bed = cairo_pattern_create_radial(344, 400, 10, 344, 400, 250);
+  cairo_pattern_add_color_stop_rgb(bed, 0, 0.55, 0.16, 0.03);
+  cairo_pattern_add_color_stop_rgb(bed, 0.7, 0.22, 0.07, 0.03);
+  cairo_pattern_add_color_stop_rgb(bed, 1, 0.08, 0.05, 0.04);
+  cairo_set_source(cr, bed);
+  cairo_fill(cr);
+  cairo_pattern_destroy(bed);
+  // The coal bed: lumps, smaller towards the back, hot in the middle, with
+  // grey ash on the cooler ones.
+  cairo_save(cr);
+  cairo_move_to(cr, backL, backY);
+  cairo_line_to(cr, backR, backY);
+  cairo_line_to(cr, frontR, frontY);
+  cairo_line_to(cr, frontL, frontY);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  for (int k = 0; k < 1400; ++k) {
+    const double v = std::sqrt(Hash01(k, 2, 93));
+    const double y = backY + 2 + v * (frontY - backY);
+    const double x0 = edgeX(y, false), x1 = edgeX(y, true);
+    const double x = x0 + Hash01(k, 1, 93) * (x1 - x0);
+    const double r = (5 + Hash01(k, 3, 93) * 5) * (0.6 + 0.5 * v);
+    const double dx = (x - 344) / 240, dy = (y - 400) / 70;
+    const double heat =
+        std::clamp(1.0 - 0.75 * (dx * dx + dy * dy) + 0.35 * (Hash01(k, 4, 93) - 0.5), 0.0, 1.0);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0, 0.7);
+    cairo_new_path(cr);
+    for (int s = 0; s < 7; ++s) {
+      const double a = s * 2 * M_PI / 7, rr = r * (0.75 + 0.35 * Hash01(k, 10 + s, 93));
+      s == 0 ? cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a))
+             : cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* cg = cairo_pattern_create_radial(-r * 0.2, -r * 0.2, 0.5, 0, 0, r * 1.1);
+    const Rgb core = Mix(Hex(0x8A2808), Hex(0xFFC040), heat);
+    const Rgb rim = Mix(Hex(0x1A0A04), Hex(0x902808), heat);
+    cairo_pattern_add_color_stop_rgb(cg, 0, core.r, core.g, core.b);
+    cairo_pattern_add_color_stop_rgb(cg, 1, rim.r, rim.g, rim.b);
+    cairo_set_source(cr, cg);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(cg);
+    if (heat < 0.45) {
+      cairo_set_source_rgba(cr, 0.55, 0.52, 0.5, 0.5 * (0.45 - heat) / 0.45 + 0.15);
+      cairo_fill(cr);
+    } else {
+      cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+  }
+  // Heat glow over the bed.
+  g = cairo_pattern_create_radial(344, 402, 10, 344, 402, 200);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.7, 0.25, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.4, 0.1, 0);
+  cairo_rectangle(cr, 0, 300, 640, 180);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  // The grate: bars running away from the player, two cross rails; each bar
+  // lit orange from below and dark along its top.
+  const int bars = 30;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int k = 0; k <= bars; ++k) {
+      const double t = double(k) / bars;
+      cairo_move_to(cr, backL + (backR - backL) * t, backY);
+      cairo_line_to(cr, frontL + (frontR - frontL) * t, frontY);
+    }
+    if (pass == 0) {
+      SetRgb(cr, Hex(0x120E0C));
+      cairo_set_line_width(cr, 3.2);
+    } else {
+      cairo_set_source_rgba(cr, 1.0, 0.55, 0.2, 0.55);
+      cairo_set_line_width(cr, 1.0);
+      cairo_translate(cr, 0.8, 0.8);
+    }
+    cairo_stroke(cr);
+    if (pass == 1) cairo_translate(cr, -0.8, -0.8);
+  }
+  for (double t : {0.0, 0.33, 0.67, 1.0}) {
+    const double y = backY + (frontY - backY) * t;
+    cairo_move_to(cr, edgeX(y, false) - 4, y);
+    cairo_line_to(cr, edgeX(y, true) + 4, y);
+    SetRgb(cr, Hex(0x1A1410));
+    cairo_set_line_width(cr, 4 + 2 * t);
+    cairo_stroke(cr);
+    cairo_move_to(cr, edgeX(y, false) - 4, y - 1.5 - t);
+    cairo_line_to(cr, edgeX(y, true) + 4, y - 1.5 - t);
+    cairo_set_source_rgba(cr, 0.85, 0.8, 0.75, 0.25);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  // The front wall of the pit: stones lit from the glow above.
+  cairo_move_to(cr, frontL - 18, frontY + 4);
+  cairo_line_to(cr, frontR + 18, frontY + 4);
+  cairo_line_to(cr, frontR + 26, 480);
+  cairo_line_to(cr, frontL - 26, 480);
+  cairo_close_path(cr);
+  FillTextured(cr, Hex(0x5A4C40), 0.35, 9, 5, 9121, Hex(0x1E1814));
+  for (int row = 0; row < 2; ++row) {
+    const double y0 = frontY + 6 + row * 13;
+    for (int k = 0; k < 18; ++k) {
+      const double x = frontL - 16 + (k + 0.5 * (row & 1)) * 29;
+      RoundRect(cr, x, y0, 26, 11, 4);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_move_to(cr, frontL - 18, frontY + 5);
+  cairo_line_to(cr, frontR + 18, frontY + 5);
+  cairo_set_source_rgba(cr, 1, 0.6, 0.3, 0.45);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  // Smoke rising in soft puffs, lit warm from below, faint so the names read.
+  for (int col = 0; col < 5; ++col)
+    for (int k = 0; k < 9; ++k) {
+      const double t = k / 8.0;
+      const double x = 200 + col * 72 + 30 * std::sin(t * 4 + col) + 10 * Hash01(col, k, 95);
+      const double y = 336 - t * 150, r = 14 + 30 * t;
+      cairo_pattern_t* sg = cairo_pattern_create_radial(x, y, 1, x, y, r);
+      cairo_pattern_add_color_stop_rgba(sg, 0, 0.75, 0.6, 0.5, 0.07 * (1 - t));
+      cairo_pattern_add_color_stop_rgba(sg, 1, 0.75, 0.6, 0.5, 0);
+      cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+      cairo_set_source(cr, sg);
+      cairo_fill(cr);
+      cairo_pattern_destroy(sg);
+    }
+}
+
 // Evening at camp: a dark sky for the two name columns, the grill below.
 void Barbecue(Canvas& cv, int cover) {
   cairo_t* cr = cv.cr();
@@ -144,47 +304,7 @@ void Barbecue(Canvas& cv, int cover) {
   cairo_rectangle(cr, 0, 326, 640, 154);
   FillTextured(cr, Mix(c.ground, Hex(0x201810), 0.78), 0.2, 20, 4, 9102,
                Mix(c.groundDark, Hex(0x100C08), 0.8));
-  // The grill from y 330: a long grate over glowing coals.
-  DropShadow(cr, 118, 332, 450, 140, 8, 6, 0.7);
-  RoundRect(cr, 118, 332, 450, 140, 8);
-  FillVGrad(cr, 332, Hex(0x2A2A2A), 472, Hex(0x0A0A0A));
-  RoundRect(cr, 128, 340, 430, 122, 4);
-  g = cairo_pattern_create_radial(343, 420, 10, 343, 420, 240);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.45, 0.1);
-  cairo_pattern_add_color_stop_rgb(g, 0.6, 0.5, 0.12, 0.03);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.15, 0.04, 0.02);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  for (int k = 0; k < 140; ++k) {
-    const double x = 134 + Hash01(k, 1, 93) * 418, y = 346 + Hash01(k, 2, 93) * 110;
-    cairo_arc(cr, x, y, 3 + Hash01(k, 3, 93) * 5, 0, 2 * M_PI);
-    const double t = Hash01(k, 4, 93);
-    cairo_set_source_rgba(cr, 0.2 + t * 0.8, 0.05 + t * 0.4, 0.02, 0.6);
-    cairo_fill(cr);
-  }
-  for (double x = 132; x < 558; x += 12) {
-    cairo_move_to(cr, x, 340);
-    cairo_line_to(cr, x, 462);
-  }
-  SetRgb(cr, Hex(0x1A1A1A));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  for (double x = 133; x < 558; x += 12) {
-    cairo_move_to(cr, x, 340);
-    cairo_line_to(cr, x, 462);
-  }
-  cairo_set_source_rgba(cr, 0.7, 0.7, 0.7, 0.4);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  // Smoke curling up.
-  for (int k = 0; k < 5; ++k) {
-    cairo_move_to(cr, 200 + k * 60, 330);
-    cairo_curve_to(cr, 180 + k * 60, 290, 230 + k * 60, 270, 205 + k * 60, 230);
-    cairo_set_source_rgba(cr, 0.7, 0.7, 0.75, 0.04);
-    cairo_set_line_width(cr, 26);
-    cairo_stroke(cr);
-  }
+  Grill(cr);
   Weather(cr, 0, 326, 640, 154, cover, 9103, 0.5);
   // Back to the truck, at 42,388 (70 x 42).
   SignBoard(cr, 42, 388, 70, 42, "To the\nTruck", -1, Hex(0x6A4A2A), 470);
