@@ -508,5 +508,48 @@ TEST_F(OutingTest, DecoyDetourPutsTheSpreadOnTheWater) {
   EXPECT_TRUE(w().lblHuntingScreen[3].enabled);
 }
 
+TEST_F(OutingTest, EachGunThrowsItsShells) {
+  // The over-and-under throws two shells when it is broken open to reload;
+  // the pump and the automatic one at every shot, the pump with its slide.
+  for (Integer gun : {1, 2, 3}) {
+    w().Season.GunType = gun;
+    int frames = 0, shotAt = -1;
+    turn = [&] {
+      FrmMain& g = w();
+      if (!g.InFrameLoop) return;
+      ++frames;
+      if (frames == 2) Panel(2);  // reload
+      if (gun == 1 && frames == 5) {
+        EXPECT_EQ(g.ShellFrame, 9);  // 6 at the reload, one more each frame
+        Shot("15_over_and_under_reload.png");
+      }
+      if (gun != 1 && frames == 10 && g.ReloadUntil == 0) ADD_FAILURE() << "no reload time";
+      if (gun != 1 && g.ReloadUntil == 0 && frames > 10 && shotAt < 0) {
+        if (g.GunLowered) {
+          Click(kButtonRight, 330, 250);
+        } else {
+          Click(kButtonLeft, 330, 250);
+          shotAt = frames;
+        }
+      }
+      if (shotAt > 0 && frames == shotAt + 7) {
+        EXPECT_EQ(g.ShellFrame, 8);
+        Shot(gun == 2 ? "16_pump_shot.png" : "17_automatic_shot.png");
+      }
+      if ((gun == 1 && frames == 20) || (shotAt > 0 && frames == shotAt + 20)) {
+        if (!g.GunLowered) Click(kButtonRight, 320, 200);
+        Panel(0);
+      }
+      if (frames > 64 * 30) Panel(0);
+    };
+    w().ScreenState = kScreenHunting;
+    w().picMain.visible = false;
+    w().picPlay.visible = true;
+    GoHunting(w());
+    EXPECT_EQ(w().ShellFrame, 0) << gun;
+    EXPECT_EQ(w().ShellsInGun, gun == 1 ? 2 : 2) << gun;
+  }
+}
+
 }  // namespace
 }  // namespace rw::test
