@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
+#include "shooting/aiming.h"
 #include "shooting/shooting.h"
 
 namespace rw {
@@ -37,6 +38,13 @@ void EndOuting(FrmMain& w) {
 
 void DecoyDetour(FrmMain& w) {
   const SeasonRecord& s = w.Season;
+  // Escape with the gun up lands here: put the gun down, or the pointer
+  // stays hidden and held inside the view, out of reach of the decoy panel.
+  if (!w.GunLowered) {
+    w.GunLowered = kTrue;
+    ReleaseCursor(w);
+    LogLine("gun").Str("posture", "lowered");
+  }
   LoadPicture(w.picSpritesMain, AppPath("\\art\\d" + std::to_string(s.LocationType) +
                                         std::to_string(s.GroundCover) + ".bmp"));
   w.lblDecoys.visible = true;

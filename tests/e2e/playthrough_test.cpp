@@ -1,0 +1,341 @@
+// Whole games as a player plays them, headless: a bag carried to the
+// barbecue, a bird left lying and the warden's citations, arcade hunting out
+// and back, a hit at pass shooting. The shots are aimed from the game's own
+// state dumps: a first run shows where the birds fly, and the same script,
+// cut at the chosen dump, then fires at the bird in a second run (the same
+// seed and the same lines give the same flight).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+
+#include "e2e/harness.h"
+
+namespace rw::e2e {
+namespace {
+
+void WriteSeason(const fs::path& path, int location, int month, int day, int gun,
+                 int citations = 0) {
+  std::string bytes = "Al                ";
+  int16_t v[17] = {};
+  v[0] = static_cast<int16_t>(location);
+  v[4] = static_cast<int16_t>(month);
+  v[5] = static_cast<int16_t>(day);
+  v[8] = static_cast<int16_t>(citations);
+  v[9] = 10;  // gun sensitivity
+  v[10] = 1;  // invert y
+  v[11] = static_cast<int16_t>(gun);
+  for (int16_t x : v) {
+    bytes += static_cast<char>(x & 255);
+    bytes += static_cast<char>((x >> 8) & 255);
+  }
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The centre of blind `blind` on the map of a location, from its data file.
+std::string BlindClick(const GameRun& run, int location, int blind) {
+  const std::string text = ReadFile(run.game() / ("l" + std::to_string(location) + ".txt"));
+  std::vector<int> numbers;
+  const char* p = text.c_str();
+  while (*p) {
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) {
+      ++p;
+      continue;
+    }
+    numbers.push_back(static_cast<int>(v));
+    p = end;
+  }
+  if (numbers.size() < 8) return "# no blind file\n";
+  return "click L " + std::to_string(numbers[2 * (blind - 1)] + 19) + " " +
+         std::to_string(numbers[2 * (blind - 1) + 1] + 19) + "\n";
+}
+
+int CInt(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
+struct Bird {
+  int slot, state;
+  double x, y, xSpeed, size;
+};
+
+std::vector<Bird> Birds(const std::string& dump) {
+  std::vector<Bird> birds;
+  size_t at = dump.find("\"Ducks\":[");
+  for (int i = 0; i < 20 && at != std::string::npos; ++i) {
+    const size_t open = dump.find('{', at), close = dump.find('}', open);
+    if (open == std::string::npos || close == std::string::npos) break;
+    const std::string d = dump.substr(open, close - open + 1);
+    birds.push_back({i, static_cast<int>(JsonNumber(d, "State")), JsonNumber(d, "X"),
+                     JsonNumber(d, "Y"), JsonNumber(d, "XSpeed"), JsonNumber(d, "Size")});
+    at = close;
+  }
+  return birds;
+}
+
+// Where to fire at the first bird in the air that flies through the lower
+// half of the view (a shot never lands above the view's middle row), led by
+// `leadFrames` frames of its flight. Empty when no bird is there.
+std::optional<std::pair<int, int>> AimAt(const std::string& dump, double minSize, int leadFrames) {
+  if (dump.empty() || JsonNumber(dump, "FlockScale") < minSize) return std::nullopt;
+  const double viewX = JsonNumber(dump, "ViewX"), viewY = JsonNumber(dump, "ViewY");
+  for (const Bird& b : Birds(dump)) {
+    if (b.state < 1 || b.state > 3) continue;
+    const double size = b.size > 0 ? b.size : 40;  // pass-shooting birds are all 40 x 40
+    const double x = b.x + b.xSpeed * leadFrames + size / 2 - viewX;
+    const double y = b.y + size / 2 - viewY;
+    if (x >= 40 && x <= 600 && y >= 185 && y <= 340) return std::make_pair(CInt(x), CInt(y));
+  }
+  return std::nullopt;
+}
+
+// Dumps "NAME0.json" .. every `step` seconds for `seconds`.
+std::string Dumps(const std::string& name, double seconds, double step) {
+  std::ostringstream s;
+  const int n = static_cast<int>(seconds / step);
+  for (int i = 0; i < n; ++i) s << "dump " << name << i << ".json\nwait " << step << "\n";
+  return s.str();
+}
+
+// The script up to and including the line "dump NAME<index>.json".
+std::string CutAfter(const std::string& script, const std::string& name, int index) {
+  const std::string line = "dump " + name + std::to_string(index) + ".json\n";
+  const size_t at = script.find(line);
+  return at == std::string::npos ? script : script.substr(0, at + line.size());
+}
+
+// From the dumps of a run, the first that offers a shot, with its aim.
+struct Chance {
+  int index = -1;
+  int x = 0, y = 0;
+};
+Chance FirstChance(const GameRun& run, const std::string& name, int count, double minSize,
+                   int leadFrames) {
+  for (int i = 0; i < count; ++i) {
+    const auto aim = AimAt(run.Dump(name + std::to_string(i) + ".json"), minSize, leadFrames);
+    if (aim) return {i, aim->first, aim->second};
+  }
+  return {};
+}
+
+// The lines that fire: Shift holds the view still, the right button raises
+// the gun at the aim point, the left fires there.
+std::string Fire(const Chance& c) {
+  std::ostringstream s;
+  s << "key Shift+down\nclick R " << c.x << " " << c.y << "\nclick L " << c.x << " " << c.y << "\n";
+  return s.str();
+}
+
+// Lowers the gun, sends the retriever for the first bird down and waits
+// for it to come back.
+const char* kLowerAndRetrieve =
+    "key Shift+up\nclick R 320 180\nwait 1.5\nclick L 570 398\nwait 11\n";
+
+size_t Count(const std::string& log, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A pothole outing from the truck to the barbecue: 48 decoys, the calls
+// until the flock is in range, a hit, the retriever, the bag on the grill,
+// and back to the truck with the bag emptied.
+TEST(Playthrough, PotholeBagToTheBarbecueAndBack) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 3, 0, 10, 3);  // pothole, automatic
+  std::ostringstream prefix;
+  prefix << "wait 6\nclick L 560 440\nwait 2\n"  // start hunting: the blind map
+         << BlindClick(run, 3, 1) << "wait 3\n"
+         << "click L 288 420\nwait 3.5\n"  // reload
+         << "click L 170 420\nwait 2\n"    // the decoy screen
+         << "click L 50 430\n";            // drakes
+  for (int k = 0; k < 48; ++k) {
+    if (k == 24) prefix << "click L 123 430\n";  // then hens
+    prefix << "click L " << 300 + 4 * (k % 8) << " " << 220 + 4 * (k / 8) << "\n";
+  }
+  prefix << "move 400 300\nwait 0.5\ndump decoys.json\nshot decoys.png\n"
+         << "click L 560 420\nwait 2\n";  // back to the blind
+  // First run: where does the new flock circle?
+  ASSERT_EQ(run.Run(prefix.str() + "dump blind.json\n"), 0) << run.log();
+  EXPECT_EQ(JsonNumber(run.Dump("decoys.json"), "DecoyAttraction"), 100);
+  EXPECT_EQ(JsonNumber(run.Dump("decoys.json"), "DecoyCount"), 48);
+  const auto flocks = run.LogLines("flock_new");
+  ASSERT_GE(flocks.size(), 2u) << run.log();
+  const double centre = JsonNumber(flocks.back(), "centre");
+  // Swing the view over 60 frames to the flock, with its birds below the
+  // middle row of the view.
+  const double dx = centre - 320 - 400, dy = 250 - 300;
+  std::ostringstream script;
+  script << prefix.str() << "move " << CInt(320 + 10 * dx / 60) << " " << CInt(180 + 10 * dy / 60)
+         << "\nwait " << 60 / 64.0 << "\nmove 320 180\nwait 0.2\n";
+  // Calls from the panel: the hail call three times, then the feed chuckle
+  // and the greeting call over the spread, with the flock watched in dumps.
+  const char* calls[] = {"click L 444 390\n", "click L 444 390\n", "click L 444 390\n",
+                         "click L 444 429\n", "click L 444 410\n", "click L 444 429\n",
+                         "click L 444 410\n", "click L 444 429\n", "click L 444 410\n"};
+  for (int i = 0; i < 9; ++i)
+    script << calls[i] << (i < 3 ? "wait 6\n" : Dumps("c" + std::to_string(i), 10.5, 0.25));
+  ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+  Chance chance;
+  std::string name;
+  for (int i = 3; i < 9 && chance.index < 0; ++i) {
+    name = "c" + std::to_string(i);
+    chance = FirstChance(run, name, 42, 22, 4);
+  }
+  ASSERT_GE(chance.index, 0) << "the flock never came in range in the view\n" << run.log();
+
+  // Second run: fire at the bird, fetch it, and go to the truck.
+  const std::string shoot = CutAfter(script.str(), name, chance.index) + Fire(chance) +
+                            "wait 2\ndump down.json\nshot down.png\n" + kLowerAndRetrieve +
+                            "dump bagged.json\nclick L 40 445\nwait 6\n"
+                            "dump bbq.json\nshot bbq.png\nclick L 77 409\nwait 3\n"
+                            "dump home.json\n";
+  ASSERT_EQ(run.Run(shoot), 0) << run.log();
+  ASSERT_EQ(run.LogLines("bird_hit").size(), 1u) << run.log();
+  EXPECT_EQ(run.LogLines("bird_down").size(), 1u);
+  bool lying = false;
+  for (const Bird& b : Birds(run.Dump("down.json"))) lying = lying || b.state == 5;
+  EXPECT_TRUE(lying) << "the bird lies on the water";
+  ASSERT_EQ(run.LogLines("bird_bagged").size(), 1u) << run.log();
+  EXPECT_NE(run.log().find("sp1.wav"), std::string::npos);  // a splash as the dog goes out
+  const std::string bbq = run.Dump("bbq.json");
+  EXPECT_EQ(JsonNumber(bbq, "ScreenState"), 14);
+  EXPECT_EQ(JsonNumber(bbq, "Citations"), 0);
+  EXPECT_EQ(Count(bbq, "\"InBag\":-1"), 1u);
+  EXPECT_EQ(JsonNumber(bbq, "DecoyCount"), 0) << "the spread is taken up on leaving";
+  ASSERT_EQ(Count(run.log(), "b2.wav"), 1u) << "one sizzle for the one bird";
+  EXPECT_NE(run.log().find("\"mode\":\"sync\""), std::string::npos);
+  const std::string home = run.Dump("home.json");
+  EXPECT_EQ(JsonNumber(home, "ScreenState"), 0);
+  EXPECT_EQ(Count(home, "\"InBag\":-1"), 0u);
+  // The pointer is free and shown at the end of the outing.
+  const auto cursor = run.LogLines("cursor");
+  ASSERT_FALSE(cursor.empty());
+  EXPECT_NE(run.log().find("\"op\":\"release\""), std::string::npos);
+  EXPECT_EQ(run.log().find("\"op\":\"missing\""), std::string::npos) << run.log();
+}
+
+// A bird left lying brings the warden: the first citation keeps the season,
+// the third suspends the licence, deletes the season file and sends the
+// player to a new season at the next "Start Hunting".
+TEST(Playthrough, BirdsLeftLyingBringCitationsAndTheThirdEndsTheSeason) {
+  for (int before : {0, 2}) {
+    SCOPED_TRACE("citations before: " + std::to_string(before));
+    GameRun run;
+    WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);  // pass shooting
+    std::ostringstream script;
+    script << "wait 6\nclick L 560 440\nwait 2\n"
+           << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
+           << Dumps("p", 120, 0.1);
+    ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+    const Chance chance = FirstChance(run, "p", 1200, 0, 4);
+    ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
+    const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+                              "wait 3\ndump down.json\nkey Shift+up\nclick R 320 180\nwait 0.5\n"
+                              "click L 40 445\nwait 4\ndump citation.json\nshot citation.png\n"
+                              "click L 40 195\nwait 3\ndump home.json\n"
+                              "click L 560 440\nwait 3\ndump next.json\n";
+    ASSERT_EQ(run.Run(shoot), 0) << run.log();
+    int lying = 0;
+    for (const Bird& b : Birds(run.Dump("down.json"))) lying += b.state == 5;
+    ASSERT_EQ(lying, 1) << run.log();
+    const std::string citation = run.Dump("citation.json");
+    EXPECT_EQ(JsonNumber(citation, "ScreenState"), 9);
+    EXPECT_EQ(JsonNumber(citation, "Citations"), before + 1);
+    const std::string next = run.Dump("next.json");
+    if (before == 0) {
+      EXPECT_TRUE(fs::exists(run.game() / "season.dat"));
+      EXPECT_EQ(JsonNumber(next, "ScreenState"), 4) << "the blind map again";
+    } else {
+      EXPECT_FALSE(fs::exists(run.game() / "season.dat"));
+      EXPECT_NE(run.log().find("\"op\":\"delete\""), std::string::npos);
+      EXPECT_EQ(JsonNumber(run.Dump("home.json"), "GunType"), 0);
+      EXPECT_EQ(JsonNumber(next, "ScreenState"), 13) << "a new season must be started";
+      EXPECT_NE(next.find("\"visible\":true", ControlAt(next, "txtPlayerName")), std::string::npos);
+    }
+  }
+}
+
+// Arcade hunting from the home screen and back by the map: the over-and-
+// under when no gun was chosen, the calls and decoys off while it runs and
+// on again after, the music stopped, no warden.
+TEST(Playthrough, ArcadeOutAndBackByTheMap) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 0, 10, 0);
+  ASSERT_EQ(run.Run("wait 6\nclick L 430 445\nwait 3\ndump arcade.json\n"
+                    "click L 288 420\nwait 3.5\nclick L 60 398\nwait 4\ndump home.json\n"),
+            0)
+      << run.log();
+  const std::string arcade = run.Dump("arcade.json");
+  EXPECT_EQ(JsonNumber(arcade, "ScreenState"), 10);
+  EXPECT_EQ(JsonNumber(arcade, "GunType"), 1);
+  EXPECT_NE(arcade.find("\"enabled\":false", ControlAt(arcade, "lblHuntingScreen(6)")),
+            std::string::npos);
+  const std::string home = run.Dump("home.json");
+  EXPECT_EQ(JsonNumber(home, "ScreenState"), 0);
+  EXPECT_EQ(JsonNumber(home, "GunType"), 1);
+  EXPECT_EQ(JsonNumber(home, "ShellsInGun"), 2);
+  EXPECT_EQ(JsonNumber(home, "Citations"), 0);
+  for (const char* label : {"lblHuntingScreen(3)", "lblHuntingScreen(6)", "lblHuntingScreen(9)"})
+    EXPECT_NE(home.find("\"enabled\":true", ControlAt(home, label)), std::string::npos) << label;
+  EXPECT_EQ(run.LogLines("music").size(), 2u) << run.log();  // start, then stop
+  EXPECT_NE(run.log().find("r1.wav"), std::string::npos);
+}
+
+// Pass shooting with a hit: the bird falls to the water with a splash, the
+// retriever brings it in and the truck leads to the barbecue.
+TEST(Playthrough, PassShootingHitRetrievedAndGrilled) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 1, 0, 10, 1);
+  std::ostringstream script;
+  script << "wait 6\nclick L 560 440\nwait 2\n"
+         << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
+         << Dumps("p", 120, 0.1);
+  ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+  const Chance chance = FirstChance(run, "p", 1200, 0, 4);
+  ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
+  const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+                            "wait 3\ndump down.json\n" + kLowerAndRetrieve +
+                            "click L 40 445\nwait 4\ndump bbq.json\n";
+  ASSERT_EQ(run.Run(shoot), 0) << run.log();
+  const std::string down = run.Dump("down.json");
+  bool lying = false;
+  for (const Bird& b : Birds(down)) lying = lying || (b.state == 5 && b.y > 700);
+  EXPECT_TRUE(lying) << down.substr(0, 3000);
+  EXPECT_GE(JsonNumber(down, "SplashFrame"), 0);
+  ASSERT_EQ(run.LogLines("bird_bagged").size(), 1u) << run.log();
+  EXPECT_EQ(JsonNumber(run.Dump("bbq.json"), "ScreenState"), 14);
+}
+
+// Escape with the gun up, after a decoy detour, opens the decoy screen
+// again: the gun comes down there and the pointer is free to reach the
+// panel, instead of staying hidden and held inside the upper view.
+TEST(Playthrough, DecoyScreenAfterEscapeWithTheGunUpFreesThePointer) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 3, 0, 10, 2);
+  std::ostringstream script;
+  script << "wait 6\nclick L 560 440\nwait 2\n"
+         << BlindClick(run, 3, 1) << "wait 3\n"
+         << "click L 170 420\nwait 2\nclick L 560 420\nwait 2\n"  // decoys and back
+         << "click R 320 180\nwait 0.5\nkey Escape\nwait 2\ndump decoys.json\n"
+         << "click L 560 420\nwait 2\ndump blind.json\n";  // "Back to the Blind" reachable
+  ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+  const std::string decoys = run.Dump("decoys.json");
+  EXPECT_EQ(JsonNumber(decoys, "ScreenState"), 11);
+  EXPECT_EQ(JsonNumber(decoys, "GunLowered"), -1);
+  // The last cursor operation before the decoy screen was shown shows it.
+  const std::string log = run.log();
+  const size_t escape = log.find("\"event\":\"escape\"");
+  ASSERT_NE(escape, std::string::npos);
+  EXPECT_NE(log.find("\"op\":\"release\"", escape), std::string::npos) << log;
+  EXPECT_NE(log.find("\"op\":\"show\"", escape), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "\"leave_blind\""), 1u);
+  EXPECT_GE(Count(log, "\"frame_loop_start\""), 3u) << "back in the blind by the panel";
+}
+
+}  // namespace
+}  // namespace rw::e2e
