@@ -10,19 +10,36 @@ void LaptopFrame(cairo_t* cr, const std::string& title, uint32_t seed) {
   // The truck's seat under the laptop.
   cairo_rectangle(cr, 0, 0, 640, 480);
   FillTextured(cr, Hex(0x6E5034), 0.10, 6, 6, seed, Hex(0x4A3420));
-  // Rolled pleats of the upholstery, each lit from the left.
-  for (int k = 0; k < 11; ++k) {
-    const double px = -20 + k * 64;
-    cairo_pattern_t* pg = cairo_pattern_create_linear(px, 0, px + 64, 0);
-    cairo_pattern_add_color_stop_rgba(pg, 0, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(pg, 0.3, 1, 0.9, 0.75, 0.14);
-    cairo_pattern_add_color_stop_rgba(pg, 0.7, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(pg, 1, 0, 0, 0, 0.3);
-    cairo_rectangle(cr, px, 0, 64, 480);
+  // Tuck-and-roll upholstery seen from above: rolled pleats lit from the
+  // upper left, stitched seams between them, and a welt across the seat
+  // where the cushion meets its back.
+  for (int k = 0; k < 14; ++k) {
+    const double px = -12 + k * 50;
+    cairo_pattern_t* pg = cairo_pattern_create_linear(px, 0, px + 50, 0);
+    cairo_pattern_add_color_stop_rgba(pg, 0, 0, 0, 0, 0.30);
+    cairo_pattern_add_color_stop_rgba(pg, 0.3, 1, 0.9, 0.75, 0.13);
+    cairo_pattern_add_color_stop_rgba(pg, 0.7, 0, 0, 0, 0.04);
+    cairo_pattern_add_color_stop_rgba(pg, 1, 0, 0, 0, 0.30);
+    cairo_rectangle(cr, px, 0, 50, 480);
     cairo_set_source(cr, pg);
     cairo_fill(cr);
     cairo_pattern_destroy(pg);
   }
+  const double dash[] = {3, 3};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (int k = 0; k < 14; ++k) {
+    cairo_move_to(cr, -12 + k * 50 + 2.5, 0);
+    cairo_line_to(cr, -12 + k * 50 + 2.5, 480);
+  }
+  cairo_set_source_rgba(cr, 0.9, 0.8, 0.6, 0.18);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_rectangle(cr, 0, 6, 640, 10);
+  FillVGrad(cr, 6, Hex(0x2E2014), 16, Hex(0x7A5A3A));
+  cairo_rectangle(cr, 0, 16, 640, 1.5);
+  cairo_set_source_rgba(cr, 1, 0.9, 0.75, 0.25);
+  cairo_fill(cr);
   // Base (keyboard) first, then the lid standing behind it.
   cairo_move_to(cr, 70, 402);
   cairo_line_to(cr, 558, 402);

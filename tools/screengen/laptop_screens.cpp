@@ -86,7 +86,7 @@ void Options(Canvas& cv) {
   Text(cr, "Invert Y-Axis of Mouse", Font{"URW Bookman", 16, true, false}, 198, 167, Align::kLeft,
        ink);
   // The sensitivity bar grows from x 148 (31 to 150 pixels wide, 24 high).
-  Text(cr, "Gun Sensitivity", Font{"URW Bookman", 13, true, false}, 148, 194, Align::kLeft, ink);
+  Text(cr, "Gun\nSensitivity", Font{"URW Bookman", 14, true, false}, 314, 206, Align::kLeft, ink);
   Well(cr, 146, 208, 156, 28, Hex(0x3A3226), 2);
   for (int t = 0; t <= 12; ++t) {
     const double tx = 148 + t * 12.5;
@@ -106,7 +106,7 @@ void Options(Canvas& cv) {
        "Y flips the vertical aim while hunting.",
        Font{"DejaVu Sans", 10.5, false, false}, 314, 290, Align::kCenter, ink);
   // Side art: a duck call and the shotgun's swing.
-  DrawDuckCall(cr, 380, 226, 96, Hex(0x8A5A2A));
+  DrawDuckCall(cr, 330, 270, 96, Hex(0x8A5A2A));
   BackButton(cr, "Back");
   CloseLaptopKey(cr, 142, 428, 61, 33);
   cv.Grain(0.025, 960, 0.06);
