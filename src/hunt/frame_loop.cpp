@@ -2,6 +2,7 @@
 
 #include "audio/audio.h"
 #include "hunt/hunt.h"
+#include "hunt/invariants.h"
 #include "hunt/shot.h"
 #include "platform/log.h"
 
@@ -54,6 +55,7 @@ void DrawDucksOther(FrmMain& w) {
   do {
     ComposeHuntFrame(w, locals);
     FinishHuntFrame(w, locals);
+    CheckHuntInvariants(w);
   } while (!w.LeaveLoop);
   w.InFrameLoop = kFalse;
   LogLine("frame_loop_end").Int("screen", w.ScreenState);

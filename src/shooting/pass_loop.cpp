@@ -2,6 +2,7 @@
 // order, with its own flock launch and birds.
 #include "audio/audio.h"
 #include "hunt/frame_steps.h"
+#include "hunt/invariants.h"
 #include "platform/runtime.h"
 #include "shooting/pass_birds.h"
 #include "shooting/shooting.h"
@@ -39,6 +40,7 @@ void DrawDucksPass(FrmMain& w) {
     PresentFrame(w);
     YieldFrame(w);
     ScrollView(w, nullptr);
+    CheckHuntInvariants(w, false);
     if (w.LeaveLoop) {
       w.InFrameLoop = kFalse;
       return;
