@@ -46,6 +46,10 @@ void InitArcade(FrmMain& w) {
   LoadPicture(w.picPlay, AppPath("\\Art\\ifs2.bmp"));
   if (w.Season.GunType == 0) w.Season.GunType = 1;
   LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(w.Season.GunType) + ".bmp"));
+  // The gun keeps the shells of the last outing, but a gun chosen since at
+  // the tailgate holds no more than its own magazine.
+  const Integer capacity = w.Season.GunType == 1 ? 2 : 3;
+  if (w.ShellsInGun > capacity) w.ShellsInGun = capacity;
   w.GunRecoil = 6;
 }
 
