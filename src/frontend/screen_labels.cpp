@@ -109,6 +109,7 @@ bool LayoutBlindMap(FrmMain& w) {
   std::string game = "\\l" + std::to_string(w.Season.LocationType) + ".txt";
   auto numbers = ReadLocationFile(ResolvePath(game));
   if (!numbers) {
+    LogLine("file").Str("op", "unreadable").Str("path", game);
     MsgBox(w, "There is no valid Data File for Location " + std::to_string(w.Season.LocationType),
            MsgButtons::Ok, MsgIcon::None);
     return false;

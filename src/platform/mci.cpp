@@ -95,8 +95,16 @@ void LoadDisc(Device& d, const std::string& folder) {
       file = FindFileNoCase(folder, name);
       seconds = file ? WaveFileLength(*file) : -1;
     }
-    // The disc ends at the first track that is missing or unreadable.
-    if (!file || seconds <= 0) break;
+    // The disc ends at the first track that is missing or unreadable; the
+    // log names a damaged tune, and a disc without its first one.
+    if (!file || seconds <= 0) {
+      if (file) {
+        LogLine("file").Str("op", "unreadable").Str("path", *file);
+      } else if (n == 2) {
+        LogLine("file").Str("op", "missing").Str("path", folder + "/track02.ogg");
+      }
+      break;
+    }
     pos += SecondsToFrames(kMciTrackGap);
     const int repeats = MciTuneRepeats(seconds);
     d.tracks.push_back({*file, pos, SecondsToFrames(repeats * seconds), seconds, repeats});

@@ -351,7 +351,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   if (!HasFolder(fileName) && !(fileName.size() && fileName[0] == '/') && !MakeFolders(ConfigDir()))
     return fail();
   if (!ReplaceFile(path, out)) return fail();
-  LogLine("file").Str("op", "write").Str("path", fileName);
+  LogLine("file").Str("op", "write").Str("path", fileName).Str("host", path);
   return true;
 }
 

@@ -68,7 +68,10 @@ void DataSave(FrmMain& w) {
 
 bool SeasonFileExists(FrmMain& w) {
   auto path = FindSeasonFile();
-  if (!path) return false;
+  if (!path) {
+    LogLine("file").Str("op", "missing").Str("path", kSeasonFileName);
+    return false;
+  }
   // A file too short to hold a season, or one that cannot be read, counts as
   // none: the player is asked for a new season and the file is left alone.
   return ReadSeasonFile(*path).has_value();
