@@ -551,5 +551,35 @@ TEST_F(OutingTest, EachGunThrowsItsShells) {
   }
 }
 
+TEST_F(OutingTest, PassShootingHasNoDecoysNorCalls) {
+  w().Season.LocationType = kLocationPass;
+  int frames = 0;
+  bool checked = false;
+  turn = [&] {
+    FrmMain& g = w();
+    if (!g.InFrameLoop) return;
+    if (++frames == 30) {
+      EXPECT_FALSE(g.lblHuntingScreen[3].enabled);
+      for (int i = 6; i <= 9; ++i) EXPECT_FALSE(g.lblHuntingScreen[i].enabled) << i;
+      EXPECT_TRUE(g.lblHuntingScreen[2].enabled);
+      Panel(8);  // a click on a call does nothing: the hotspot is disabled
+      Panel(3);
+    } else if (frames == 32) {
+      EXPECT_EQ(g.NextCallTime, 0);
+      EXPECT_EQ(g.ScreenState, kScreenHunting);
+      Shot("18_pass_shooting.png");
+      checked = true;
+      Panel(1);
+    } else if (frames > 64 * 30) {
+      Panel(1);
+    }
+  };
+  GoHunting(w());
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(w().lblHuntingScreen[3].enabled);
+  for (int i = 6; i <= 9; ++i) EXPECT_TRUE(w().lblHuntingScreen[i].enabled) << i;
+  EXPECT_EQ(w().ScreenState, kScreenHome);
+}
+
 }  // namespace
 }  // namespace rw::test
