@@ -3,7 +3,8 @@
 // frames (it is asked for input once per frame) and answers with the mouse
 // as a hunter would: it calls the flock in, keeps it in view, shoots when
 // the gauge is green, sends the dog and looks into the game sling.
-// Screenshots of the moments that matter go to hunt_outing_shots/.
+// Screenshots of the moments that matter go to tests/hunt_outing_shots/
+// of the build tree.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -200,7 +201,9 @@ class OutingTest : public ::testing::Test {
   }
 
   fs::path root_;
-  fs::path shots_ = fs::path("hunt_outing_shots");
+  // In the build tree, beside the test programs, whatever folder the test
+  // runs in.
+  fs::path shots_ = fs::path(REEDWING_GAME_DIR).parent_path() / "tests" / "hunt_outing_shots";
   std::unique_ptr<PlayerBackend> backend_;
   std::unique_ptr<FrmMain> w_;
 };

@@ -44,7 +44,7 @@ TEST(HuntProgram, IntoTheBlindEscapeAndOutByTheMap) {
     if (name != "season.dat") fs::create_symlink(entry.path(), root / "game" / name);
   }
   std::ofstream(root / "game" / "season.dat", std::ios::binary) << SeasonBytes(3, 3);
-  const fs::path shots = fs::absolute("hunt_outing_shots");
+  const fs::path shots = fs::path(REEDWING_GAME_DIR).parent_path() / "tests" / "hunt_outing_shots";
   fs::create_directories(shots);
   std::ofstream(root / "script.txt") << "wait 9\n"
                                         "click L 560 445\n"  // Start Hunting
