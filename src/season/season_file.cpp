@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -97,6 +99,17 @@ std::optional<std::string> FindIn(const std::string& folder) {
   auto found = FindFileNoCase(folder, kSeasonFileName);
   if (found && IsRegularFile(*found)) return found;
   return std::nullopt;
+}
+
+// A pause point for the tests of an interrupted save, off unless the
+// environment asks: REEDWING_TEST_PAUSE_SAVE=kill dies here as a killed
+// program would, =stop stops here until the test kills it. Either way the
+// new season is written in full and the old one is still in place.
+void PauseBeforeReplacing() {
+  const char* how = std::getenv("REEDWING_TEST_PAUSE_SAVE");
+  if (!how) return;
+  if (std::strcmp(how, "kill") == 0) ::raise(SIGKILL);
+  if (std::strcmp(how, "stop") == 0) ::raise(SIGSTOP);
 }
 
 }  // namespace
@@ -193,6 +206,7 @@ bool WriteSeasonFile(const std::string& folder, const SeasonRecord& s) {
     ok = false;
     err = errno;
   }
+  if (ok) PauseBeforeReplacing();
   if (ok && ::rename(name.data(), target.c_str()) != 0) {
     ok = false;
     err = errno;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -31,7 +32,8 @@ struct ProcessResult {
   int exitCode = -1;  // the program's exit code, -1 when it did not exit
   int signal = 0;     // the signal that ended it, 0 when it exited
   bool timedOut = false;
-  std::string output;  // standard output and error
+  bool stopped = false;  // it stopped itself and was killed
+  std::string output;    // standard output and error
 };
 
 // The per-run folders beside the game and settings folders.
@@ -44,9 +46,12 @@ inline fs::path Home(const GameRun& run) {
 
 // Runs the script in the run's folders. env: extra variables for the
 // child; flags: more arguments. Killed after limit seconds of wall time.
+// onStopped: when the program stops itself (SIGSTOP), called, and then the
+// program is killed.
 inline ProcessResult RunGame(GameRun& run, const std::string& script, uint64_t seed,
                              const std::map<std::string, std::string>& env = {},
-                             const std::vector<std::string>& flags = {}, double limit = 900) {
+                             const std::vector<std::string>& flags = {}, double limit = 900,
+                             const std::function<void()>& onStopped = nullptr) {
   { std::ofstream(run.file("script.txt"), std::ios::binary) << script; }
   fs::create_directories(DataHome(run));
   fs::create_directories(Home(run));
@@ -86,7 +91,14 @@ inline ProcessResult RunGame(GameRun& run, const std::string& script, uint64_t s
       std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(limit * 1000));
   int status = 0;
   for (;;) {
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    const pid_t r = ::waitpid(pid, &status, WNOHANG | (onStopped ? WUNTRACED : 0));
+    if (r == pid && WIFSTOPPED(status)) {
+      result.stopped = true;
+      onStopped();
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
     if (r == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
