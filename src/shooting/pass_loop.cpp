@@ -25,6 +25,7 @@ void DrawDucksPass(FrmMain& w) {
   for (;;) {
     RestartMusicIfDue(w);
     PaceStep(w, pacer);
+    BeginViewDrawing(w);
     CopyViewToWork(w);
     if (w.NextFlockTime < Timer()) LaunchPassFlock(w, passDirection);
     for (int i = 0; i < 20; ++i) PassBirdStep(w, i, passDirection);
