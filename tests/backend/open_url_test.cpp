@@ -1,0 +1,63 @@
+// A web address goes to the desktop's opener as one argument of its own:
+// no shell ever reads it, whatever characters it holds.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace rw {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(OpenUrl, TheAddressIsOneArgumentAndNoShellRunsIt) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  auto backend = SdlBackend::Create(error);
+  if (!backend) GTEST_SKIP() << "no offscreen display: " << error;
+
+  const fs::path dir = fs::temp_directory_path() / ("rw-open-url-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // A stand-in opener that writes down the arguments it was given.
+  const fs::path opener = dir / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\n"
+                           "out=\"$(dirname \"$0\")/args\"\n"
+                           "printf '%s\\n' \"$#\" > \"$out.tmp\"\n"
+                           "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$out.tmp\"; done\n"
+                           "mv \"$out.tmp\" \"$out\"\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+
+  const std::string marker = (dir / "ran").string();
+  const std::string address = "https://example.invalid/a b;touch " + marker + " && touch " +
+                              marker + " `touch " + marker + "` $(touch " + marker +
+                              ") | x > y 'q' \"r\" \\ *";
+  backend->OpenUrl(address);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir / "args") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  setenv("PATH", oldPath.c_str(), 1);
+
+  std::ifstream in(dir / "args");
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), "1\n[" + address + "]\n");
+  EXPECT_FALSE(fs::exists(marker));
+  backend.reset();
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rw
