@@ -311,6 +311,60 @@ TEST(Playthrough, PassShootingHitRetrievedAndGrilled) {
   EXPECT_EQ(JsonNumber(run.Dump("bbq.json"), "ScreenState"), 14);
 }
 
+// The end of a season: the last-day message on January 16, a drive to
+// another kind of hunting that costs the last day, the season-over screen
+// at "Start Hunting", and a new season begun from it on October 3.
+TEST(Playthrough, LastDayThenTheSeasonIsOverAndANewOneBegins) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 3, 3, 15, 2);  // January 15, pothole
+  ASSERT_EQ(run.Run("wait 6\ndump last.json\n"
+                    "click L 150 200\nwait 2\nclick L 350 370\nwait 2\n"  // cab, booklet
+                    "click L 220 300\nwait 2\ndump cab.json\n"            // field: a day
+                    "click L 500 165\nwait 2\nclick L 560 440\nwait 2\ndump over.json\n"
+                    "shot over.png\nclick L 530 187\nwait 2\ndump name.json\n"
+                    "type Cy\nkey Enter\nwait 2\ndump new.json\n"),
+            0)
+      << run.log();
+  const auto boxes = run.LogLines("msgbox");
+  ASSERT_EQ(boxes.size(), 1u) << run.log();
+  EXPECT_NE(boxes[0].find("Today is the last day of Hunting Season."), std::string::npos);
+  const std::string last = run.Dump("last.json");
+  EXPECT_EQ(JsonNumber(last, "SeasonDay"), 16);
+  EXPECT_EQ(JsonNumber(last, "ScreenState"), 0);
+  const std::string cab = run.Dump("cab.json");
+  EXPECT_EQ(JsonNumber(cab, "ScreenState"), 1) << "the booklet still returns to the cab";
+  EXPECT_EQ(JsonNumber(cab, "SeasonDay"), 17);
+  EXPECT_EQ(JsonNumber(run.Dump("over.json"), "ScreenState"), 15);
+  const std::string name = run.Dump("name.json");
+  EXPECT_EQ(JsonNumber(name, "ScreenState"), 13);
+  EXPECT_NE(name.find("\"visible\":true", ControlAt(name, "txtPlayerName")), std::string::npos);
+  const std::string fresh = run.Dump("new.json");
+  EXPECT_EQ(JsonNumber(fresh, "ScreenState"), 5);
+  EXPECT_EQ(JsonText(fresh, "PlayerName").substr(0, 2), "Cy");
+  EXPECT_EQ(JsonNumber(fresh, "SeasonMonth"), 0);
+  EXPECT_EQ(JsonNumber(fresh, "SeasonDay"), 3);
+  EXPECT_EQ(JsonNumber(fresh, "LocationType"), 0);
+  const std::string file = ReadFile(run.game() / "season.dat");
+  ASSERT_EQ(file.size(), 52u);
+  EXPECT_EQ(file.substr(0, 2), "Cy");
+}
+
+// "Exit Reedwing" keeps the season, and the next start is the next day.
+TEST(Playthrough, ExitKeepsTheSeasonAndTheNextStartIsTheNextDay) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 4, 1, 29, 3);  // November 29, big water
+  ASSERT_EQ(run.Run("wait 6\ndump first.json\nclick L 27 282\nwait 3\n"), 0) << run.log();
+  EXPECT_EQ(JsonNumber(run.Dump("first.json"), "SeasonDay"), 30);
+  EXPECT_EQ(run.LogLines("end").size(), 1u);
+  ASSERT_EQ(run.Run("wait 6\ndump second.json\n"), 0) << run.log();
+  const std::string second = run.Dump("second.json");
+  EXPECT_EQ(JsonNumber(second, "SeasonMonth"), 2);
+  EXPECT_EQ(JsonNumber(second, "SeasonDay"), 1);
+  EXPECT_EQ(JsonNumber(second, "LocationType"), 4);
+  EXPECT_EQ(JsonNumber(second, "GunType"), 3);
+  EXPECT_EQ(JsonNumber(second, "ScreenState"), 0);
+}
+
 // Escape with the gun up, after a decoy detour, opens the decoy screen
 // again: the gun comes down there and the pointer is free to reach the
 // panel, instead of staying hidden and held inside the upper view.
