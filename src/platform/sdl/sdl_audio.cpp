@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <new>
+#include <vector>
 
 #include "platform/media_info.h"
 #include "platform/paths.h"
@@ -65,10 +67,50 @@ double SdlAudio::ChunkSeconds(const Mix_Chunk* chunk) const {
   return static_cast<double>(chunk->alen) / (static_cast<double>(rate_) * bytesPerFrame_);
 }
 
+namespace {
+
+// A cue file as the mixer may see it: only a wave whose header we can read,
+// with a data chunk that claims no more bytes than the file holds (a file
+// cut short, or a streaming writer's "unknown" size, would otherwise have
+// the library ask for gigabytes). Empty when the file is not such a wave.
+std::vector<uint8_t> HonestWave(const std::string& hostPath) {
+  constexpr size_t kMaxCueBytes = 64u << 20;
+  if (!(WaveFileLength(hostPath) > 0)) return {};
+  std::ifstream in(hostPath, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  char buf[65536];
+  while (in && bytes.size() <= kMaxCueBytes) {
+    in.read(buf, sizeof buf);
+    bytes.insert(bytes.end(), buf, buf + in.gcount());
+  }
+  if (bytes.size() > kMaxCueBytes || bytes.size() < 12) return {};
+  size_t pos = 12;
+  while (pos + 8 <= bytes.size()) {
+    uint32_t size = uint32_t(bytes[pos + 4]) | (uint32_t(bytes[pos + 5]) << 8) |
+                    (uint32_t(bytes[pos + 6]) << 16) | (uint32_t(bytes[pos + 7]) << 24);
+    const size_t available = bytes.size() - (pos + 8);
+    if (std::memcmp(&bytes[pos], "data", 4) == 0) {
+      if (size > available) {
+        size = static_cast<uint32_t>(available);
+        for (int i = 0; i < 4; ++i) bytes[pos + 4 + i] = static_cast<uint8_t>(size >> (8 * i));
+      }
+      return bytes;
+    }
+    if (size > available) return {};
+    pos += 8 + size + (size & 1);
+  }
+  return {};
+}
+
+}  // namespace
+
 Mix_Chunk* SdlAudio::LoadCue(const std::string& hostPath) {
   auto it = cues_.find(hostPath);
   if (it != cues_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(hostPath.c_str());
+  std::vector<uint8_t> wave = HonestWave(hostPath);
+  if (wave.empty()) return nullptr;
+  Mix_Chunk* chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
   if (!chunk) return nullptr;
   if (chunk->alen == 0) {
     Mix_FreeChunk(chunk);
