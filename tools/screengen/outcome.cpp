@@ -97,21 +97,23 @@ void Citation(Canvas& cv, int cover) {
   cairo_stroke(cr);
   Badge(cr, -70, -150, 22);
   cairo_restore(cr);
-  // The writing panel: x 355..620, y 50..360, for the white text.
-  DropShadow(cr, 347, 42, 281, 326, 8, 5, 0.6);
-  RoundRect(cr, 347, 42, 281, 326, 8);
+  // The writing panel: x 351..634, y 50..360, for the white text. Its
+  // longest lines ("failure to retrieve", "You have a total of") are 19
+  // cells of 14 pixels from x 365, so they end at 631.
+  DropShadow(cr, 343, 42, 295, 326, 8, 5, 0.6);
+  RoundRect(cr, 343, 42, 295, 326, 8);
   FillTextured(cr, Hex(0x5A4026), 0.2, 40, 3, 9020, Hex(0x3A2614));
-  RoundRect(cr, 355, 50, 265, 310, 4);
+  RoundRect(cr, 351, 50, 283, 310, 4);
   SetRgb(cr, Hex(0x0E1410));
   cairo_fill(cr);
-  RoundRect(cr, 355, 50, 265, 310, 4);
+  RoundRect(cr, 351, 50, 283, 310, 4);
   cairo_set_source_rgba(cr, 0.8, 0.7, 0.4, 0.5);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  Screw(cr, 352, 46, 2.5, 0.3);
-  Screw(cr, 623, 46, 2.5, 1.0);
-  Screw(cr, 352, 364, 2.5, 1.8);
-  Screw(cr, 623, 364, 2.5, 0.7);
+  Screw(cr, 348, 46, 2.5, 0.3);
+  Screw(cr, 633, 46, 2.5, 1.0);
+  Screw(cr, 348, 364, 2.5, 1.8);
+  Screw(cr, 633, 364, 2.5, 0.7);
   // The way out, at 18,180 (61 x 33).
   CloseLaptopKey(cr, 18, 180, 61, 33);
   cv.Grain(0.03, 9030 + cover);
