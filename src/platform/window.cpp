@@ -680,11 +680,20 @@ const Control* Window::TooltipControl(double now) const {
 // ---- composition -------------------------------------------------------------
 
 void Window::Compose(Surface& frame, double now) {
+  const Rect all{0, 0, kPictureWidth, kPictureHeight};
+  // Black shows only where no surface is drawn. A surface whose picture
+  // covers the whole window (the main screen, the hunting view) leaves no
+  // such pixel, and the window is composed every frame.
+  bool covered = false;
+  for (const Control* c : controls_) {
+    if (c->container != nullptr || !c->visible || c->kind != ControlKind::Picture) continue;
+    Rect r = AbsRect(*c).Intersect(Rect{c->left, c->top, c->pic.Width(), c->pic.Height()});
+    if (r.Intersect(all).w == all.w && r.Intersect(all).h == all.h) covered = true;
+  }
   if (frame.Width() != kPictureWidth || frame.Height() != kPictureHeight)
     frame.Resize(kPictureWidth, kPictureHeight);
-  else
+  else if (!covered)
     frame.Clear(kBlack);
-  const Rect all{0, 0, kPictureWidth, kPictureHeight};
   for (size_t i = 0; i < controls_.size(); ++i) {
     Control& c = *controls_[i];
     if (c.container != nullptr || !c.visible || c.kind == ControlKind::Timer) continue;
