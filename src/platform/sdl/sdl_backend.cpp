@@ -47,11 +47,10 @@ namespace {
 
 constexpr int kPictureW = 640;
 constexpr int kPictureH = 480;
-// The last stretch before a deadline is spun, not slept: with the timer
-// slack at 1 us a sleep overshoots by about 40 us here, and spinning longer
-// would cost several per cent of a core at 64 frames a second.
-constexpr double kSpinMargin = 0.00015;
-
+// Waits are slept all the way: with the timer slack at 1 us a sleep ends
+// some 40 to 80 us after its time, a two-hundredth of a 1/64 s tick, while
+// spinning the last stretch cost more than half a per cent of a core at 64
+// frames a second.
 void SleepSeconds(double s) {
   if (s <= 0) return;
   struct timespec ts;
@@ -353,16 +352,9 @@ void SdlBackend::SleepUntil(double deadline) {
       audio_->Device();
       continue;
     }
-    // A frame waiting for the next refresh may be shown a little late: that
-    // wake-up is slept, never spun.
+    // A frame waiting for the next refresh wakes us for its present first.
     double due = pending_ ? lastPresent_ + refreshInterval_ : deadline;
-    if (due < deadline - kSpinMargin) {
-      SleepSeconds(due - now);
-      continue;
-    }
-    SleepSeconds(deadline - now - kSpinMargin);
-    while (Now() < deadline) {
-    }
+    SleepSeconds(std::min(due, deadline) - now);
   }
 }
 
