@@ -157,7 +157,8 @@ const std::vector<std::vector<std::string>> kPages = {
      "is used. The gun "
      "keeps the shells it had, so reload first. Map or Truck brings you back to the truck.",
      "Keys:",
-     "- Esc: while hunting, start over with a new flock; on the decoy screen, back to the blind.",
+     "- Esc: while hunting, start over with a new flock, or, once you have been to the decoy "
+     "screen, open it again; on the decoy screen, back to the blind.",
      "- Shift: hold to aim without swinging the view.",
      "- , or <: a higher sensitivity number (a slower swing).",
      "- . or >: a lower sensitivity number (a faster swing).",
