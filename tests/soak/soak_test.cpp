@@ -8,6 +8,7 @@
 // one line of figures per style.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -22,13 +23,17 @@ double EnvNumber(const char* name, double def) {
   return v && *v ? std::atof(v) : def;
 }
 
-constexpr double kSegment = 150;    // game seconds per run of the program
+// Random play keeps about three quarters of its time in the blind; each run
+// of the program is sized to bring the style its remaining time, between
+// one and ten minutes.
+constexpr double kShareInStyle = 0.7;
 constexpr double kDumpEvery = 2.5;  // least game seconds between state dumps
 
 struct Figures {
   double inStyle = 0;  // game seconds seen in the style (hunting view up)
   double game = 0;     // game seconds scripted
   int runs = 0;
+  int writes = 0;  // the game's own writes and deletions, all checked
 };
 
 class Soak : public ::testing::TestWithParam<Style> {};
@@ -41,9 +46,9 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
   const auto started = std::chrono::steady_clock::now();
   Figures fig;
   // Runs go on until the style has had its time; random play that keeps
-  // leaving the blind gets at most twice the runs it would need.
-  const int maxRuns = static_cast<int>(2 * target / kSegment) + 2;
-  while (fig.inStyle < target && fig.runs < maxRuns) {
+  // leaving the blind gets at most two and a half times the game time.
+  while (fig.inStyle < target && fig.game < 2.5 * target + 60) {
+    const double segment = std::clamp((target - fig.inStyle) / kShareInStyle + 30, 60.0, 600.0);
     const uint64_t seed = seed0 + fig.runs;
     GameRun run;
     Random pick(seed);
@@ -59,18 +64,20 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
     WriteBytes(run.game() / "season.dat", seasonBytes);
 
     std::vector<double> dumps;
-    const std::string script = SoakScript(style, seed, kSegment, kDumpEvery,
-                                          Blinds(run.game(), LocationOf(style)), &dumps);
+    const std::string script =
+        SoakScript(style, seed, segment, kDumpEvery, Blinds(run.game(), LocationOf(style)), &dumps);
     const ProcessResult r = RunGame(run, script, seed, {{"REEDWING_CHECK_INVARIANTS", "1"}});
     const std::string log = ReadFile(run.file("log.jsonl"));
     ++fig.runs;
-    fig.game += kSegment;
+    fig.game += segment;
     SCOPED_TRACE("seed " + std::to_string(seed) + " (REEDWING_KEEP_E2E=1 keeps " +
                  run.root().string() + ")");
     ASSERT_EQ(r.exitCode, 0) << Describe(r);
     ASSERT_TRUE(LogEvents(log, "invariant").empty()) << LogEvents(log, "invariant")[0];
     const auto outside = WritesOutside(run, log);
     ASSERT_TRUE(outside.empty()) << outside[0];
+    fig.writes += static_cast<int>(LogEvents(log, "file", "write").size() +
+                                   LogEvents(log, "file", "delete").size());
 
     // The season on disk is the one written or a whole one saved by the game.
     const std::string after = ReadFile(run.game() / "season.dat");
@@ -90,13 +97,16 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char line[200];
-  std::snprintf(line, sizeof line,
-                "soak %s: %.2f game hours in the style, %.2f scripted, %d runs, %.0f s wall\n",
-                StyleName(style), fig.inStyle / 3600, fig.game / 3600, fig.runs, wall);
+  std::snprintf(
+      line, sizeof line,
+      "soak %s: %.2f game hours in the style, %.2f scripted, %d runs, %d writes, %.0f s wall\n",
+      StyleName(style), fig.inStyle / 3600, fig.game / 3600, fig.runs, fig.writes, wall);
   std::fputs(line, stdout);
   if (const char* report = std::getenv("REEDWING_SOAK_REPORT"))
     std::ofstream(report, std::ios::app) << line;
   EXPECT_GE(fig.inStyle, target) << "random play kept leaving the " << StyleName(style);
+  // The menus save options and seasons: the watch on writes has work.
+  if (style == Style::Menus) EXPECT_GT(fig.writes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Soak,
