@@ -151,7 +151,9 @@ TEST(ArtgenTest, DrakesAndHensDifferWhereTheFieldGuideSaysSo) {
 
 TEST(ArtgenTest, GunSheetCellsAreWhereTheHuntReadsThem) {
   std::vector<std::pair<std::string, Cell>> cells;
-  for (int f = 0; f < 7; ++f)
+  // Eight shell frames: the over-and-under's second shell is drawn from
+  // x 490 in its last frame (a black box if that cell were left empty).
+  for (int f = 0; f < 8; ++f)
     cells.push_back({"shell " + std::to_string(f), {70 * f, 0, 70 * f, 62, 70, 62}});
   cells.push_back({"gun", {256, 124, 396, 124, 140, 180}});
   for (int k : {0, 32})
@@ -166,8 +168,14 @@ TEST(ArtgenTest, GunSheetCellsAreWhereTheHuntReadsThem) {
   for (int g = 1; g <= 3; ++g) {
     Bmp b = ReadBmp(Art("g" + std::to_string(g) + ".bmp"));
     ASSERT_EQ(b.w, 600);
-    for (auto& [name, c] : cells)
-      EXPECT_GT(CheckCell(b, c, "g" + std::to_string(g) + " " + name), 20) << name;
+    for (auto& [name, c] : cells) {
+      const int figure = CheckCell(b, c, "g" + std::to_string(g) + " " + name);
+      EXPECT_GT(figure, 20) << name;
+      // A shell is a small thing tumbling in its cell, not the whole cell.
+      if (name.rfind("shell", 0) == 0) {
+        EXPECT_LT(figure, c.w * c.h / 2) << name;
+      }
+    }
     // Opaque sources: the feathers sampled at (94..101, 148..155) plus their
     // 2 x 2 size, the rain column, the snow flake and the splash strip.
     for (int y = 148; y < 158; ++y)

@@ -8,8 +8,9 @@
 //   poses 0..7 flight ring, 8 and 9 tumbling, 10 lying (only x 1600 is read)
 //
 // Gun sheet art/g<gun>.bmp, 600 x 880:
-//   shell frame f, f = 0, 70 .. 420    picture (f, 0), mask (f, 62)       70 x 62
-//     (the first drawn frame reads x -70: clipped away, nothing shows)
+//   shell frame f, f = 0, 70 .. 490    picture (f, 0), mask (f, 62)       70 x 62
+//     (the first drawn frame reads x -70: clipped away, nothing shows; the
+//     over-and-under's second shell reaches x 490 in its last frame)
 //   gun                               picture (256, 124), mask (396, 124) 140 x 180
 //   drake decoy frame f = 0..3        picture (64 f, 124), mask (64 f, 188) 64 x 64
 //   hen decoy frame f = 0..3          picture (64 f, 252), mask (64 f, 316) 64 x 64
@@ -52,7 +53,7 @@ namespace rw::art::layout {
 constexpr int kBirdSheetW = 1680, kBirdSheetH = 160, kBirdCell = 40;
 
 constexpr int kGunSheetW = 600, kGunSheetH = 880;
-constexpr int kShellW = 70, kShellH = 62, kShellFrames = 7, kShellMaskY = 62;
+constexpr int kShellW = 70, kShellH = 62, kShellFrames = 8, kShellMaskY = 62;
 constexpr int kGunX = 256, kGunY = 124, kGunMaskX = 396, kGunW = 140, kGunH = 180;
 constexpr int kDecoyCell = 64, kDrakeDecoyY = 124, kDrakeDecoyMaskY = 188;
 constexpr int kHenDecoyY = 252, kHenDecoyMaskY = 316;
