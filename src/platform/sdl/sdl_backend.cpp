@@ -59,6 +59,22 @@ void SleepSeconds(double s) {
   nanosleep(&ts, nullptr);
 }
 
+// A row of the picture into a window surface with an alpha channel, its
+// alpha bits set. Four pixels at a time: GCC leaves the plain loop scalar at
+// -O2, and it was most of the time of a present.
+void OpaqueRow(Uint32* d, const Pixel* s, int n, Uint32 opaque) {
+  typedef Uint32 V4 __attribute__((vector_size(16)));
+  const V4 bits = {opaque, opaque, opaque, opaque};
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    V4 v;
+    std::memcpy(&v, s + x, sizeof v);
+    v |= bits;
+    std::memcpy(d + x, &v, sizeof v);
+  }
+  for (; x < n; ++x) d[x] = s[x] | opaque;
+}
+
 SdlBackend* g_live = nullptr;
 
 void ReleaseAtExit() {
@@ -629,7 +645,7 @@ SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
         if (!opaque) {
           std::memcpy(d, s, static_cast<size_t>(x1 - x0) * 4);
         } else {
-          for (int x = 0; x < x1 - x0; ++x) d[x] = s[x] | opaque;
+          OpaqueRow(d, s, x1 - x0, opaque);
         }
       }
     } else {
