@@ -32,6 +32,7 @@ PACKAGES=(
   ninja-build
   pkg-config
   xauth
+  xdotool
   xvfb
 )
 

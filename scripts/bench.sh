@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# Every performance figure of the game beside its goal: the raster and frame
+# benchmarks, a present through the SDL backend, and measured runs of the
+# real game under Xvfb (start-up, idle menus, hunting, peak memory), driven
+# with xdotool along the player's way from the truck into a field blind.
+#
+#   scripts/bench.sh [BUILD_DIR]      (default build/default, built first)
+#
+# HUNT_SECONDS (120) and IDLE_SECONDS (60) set the length of the measured
+# runs; RUNS=0 skips them, MEDIA=1 adds the media generation on two cores
+# (a clean build of the generators in a scratch folder; it takes minutes).
+# CORE picks the core the benchmarks run on (default 2).
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+build=$(realpath -m "${BUILD:-${1:-build/default}}")
+core=${CORE:-2}
+hunt_seconds=${HUNT_SECONDS:-120}
+idle_seconds=${IDLE_SECONDS:-60}
+
+# ---- the measured runs of the game -----------------------------------------------
+# A game folder of its own: the built media linked in, a season on the
+# 10th of October with no gun yet, settings pointing at the bundled media.
+make_run() {
+  local r=$1
+  mkdir -p "$r/game" "$r/config"
+  for e in "$build"/game/*; do
+    case "$(basename "$e")" in season.dat | reedwing | rwg-defaults.ini) continue ;; esac
+    ln -s "$e" "$r/game/$(basename "$e")"
+  done
+  printf '[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=%s\r\n' "$build/game/media" > "$r/config/rwg.ini"
+  python3 -c "
+import struct, sys
+v = [0] * 17; v[5] = 10; v[9] = 10; v[10] = 1
+open(sys.argv[1], 'wb').write(b'Al' + b' ' * 16 + struct.pack('<17h', *v))" "$r/game/season.dat"
+}
+
+# The process's user + system time in clock ticks.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now() { date +%s.%N; }
+
+# One run of the game under Xvfb: the start-up, the menus left alone, then
+# into a field blind and hunting, the view swung left and right.
+game_run() {
+  local r=$1 out=$2
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  local t0 midnight pid
+  midnight=$(date -d "$(date +%F) 00:00:00" +%s)
+  t0=$(now)
+  "$build/game/reedwing" --game-dir "$r/game" --config-dir "$r/config" --log "$r/log.jsonl" \
+    > "$r/stdout.txt" 2>&1 &
+  pid=$!
+  echo "exec=$t0 midnight=$midnight" > "$out"
+  # The splash, the first screen and its opening pictures.
+  sleep 25
+  local c0 s0 c1 s1
+  c0=$(ticks "$pid") s0=$(now)
+  sleep "$idle_seconds"
+  c1=$(ticks "$pid") s1=$(now)
+  echo "idle_ticks=$((c1 - c0)) idle_secs=$(echo "$s1 - $s0" | bc)" >> "$out"
+  click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+    sleep "$3"
+  }
+  click 500 180 2   # the tailgate
+  click 300 158 2   # the over-and-under
+  click 150 200 2   # into the cab
+  click 350 370 2   # the destination booklet
+  click 220 300 2   # field hunting
+  click 500 165 2   # out of the cab
+  click 560 440 2.5 # the blind map
+  local l bx by
+  l=$(head -1 "$r/game/l2.txt")
+  bx=${l%%,*} by=${l#*,} by=${by%%[!0-9 ]*}
+  click $((bx + 19)) $((by + 19)) 8
+  (while kill -0 "$pid" 2> /dev/null; do
+    xdotool mousemove 150 150
+    sleep 3
+    xdotool mousemove 490 210
+    sleep 3
+  done) &
+  local swing=$!
+  c0=$(ticks "$pid") s0=$(now)
+  sleep "$hunt_seconds"
+  c1=$(ticks "$pid") s1=$(now)
+  echo "hunt_ticks=$((c1 - c0)) hunt_secs=$(echo "$s1 - $s0" | bc)" >> "$out"
+  grep VmHWM "/proc/$pid/status" | awk '{print "peak_kb=" $2}' >> "$out"
+  kill "$swing" 2> /dev/null || true
+  kill "$pid"
+  wait "$pid" 2> /dev/null || true
+}
+
+# Inside Xvfb: this script again, for the run alone.
+if [ -n "${GAME_RUN:-}" ]; then
+  game_run "$GAME_RUN" "$GAME_RUN.txt"
+  exit 0
+fi
+
+scratch=$(mktemp -d /tmp/reedwing-bench.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+
+[ -f "$build/build.ninja" ] ||
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$build" --target bench_raster bench_frame bench_present reedwing > /dev/null
+
+results="$scratch/results.tsv"  # figure, value, goal, met, note
+: > "$results"
+row() { printf '%s\t%s\t%s\t%s\t%s\n' "$@" >> "$results"; }
+
+# ---- benchmarks -------------------------------------------------------------
+echo "benchmarks on core $core ..." >&2
+taskset -c "$core" "$build/bench/bench_raster" --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true --benchmark_format=json > "$scratch/raster.json" 2> /dev/null
+taskset -c "$core" "$build/bench/bench_frame" --benchmark_format=json > "$scratch/frame.json" 2> /dev/null
+if command -v xvfb-run > /dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c "$core" "$build/bench/bench_present" \
+    --benchmark_format=json > "$scratch/present.json" 2> /dev/null || true
+fi
+python3 - "$scratch" >> "$results" << 'PY'
+import json, os, sys
+d = sys.argv[1]
+def medians(name):
+    path = os.path.join(d, name)
+    if not os.path.exists(path) or os.path.getsize(path) == 0:
+        return {}
+    out = {}
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("error_occurred"):
+            continue
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        parts = b.get("run_name", b["name"]).split("/")
+        keep = [x for x in parts if not x.startswith(("iterations:", "repeats:", "manual_time"))]
+        out["/".join(keep)] = b
+    return out
+def emit(figure, value, goal, limit, strict, note=""):
+    met = value < limit if strict else value <= limit
+    print(f"{figure}\t{value:.2f}\t{goal}\t{'yes' if met else 'no'}\t{note}")
+f = medians("frame.json").get("BM_WorstHuntingFrame")
+if f:
+    emit("worst hunting frame, x memcpy of the frame", f["x_memcpy"], "<= 3.0", 3.0, False)
+r = medians("raster.json")
+for key, label in [("BM_ViewCopy", "view copy 640x360, x memcpy"),
+                   ("BM_Bird40x40_AndPaint", "bird 40x40 mask + paint, x memcpy"),
+                   ("BM_Gun140x180_AndPaint", "gun 140x180 mask + paint, x memcpy")]:
+    if key in r:
+        emit(label, r[key]["x_memcpy"], "<= 1.3", 1.3, False)
+for key, label in [("BM_Bird40x40_Fused", "bird 40x40 fused, x memcpy"),
+                   ("BM_Gun140x180_Fused", "gun 140x180 fused, x memcpy")]:
+    if key in r:
+        emit(label, r[key]["x_memcpy"], "< 1.0", 1.0, True,
+             "three streams read, one written")
+for s in (2, 10, 20, 30, 40, 41):
+    key = f"BM_StretchSheet/{s}"
+    if key in r:
+        emit(f"bird sheet stretched to {s}/40, x frame memcpy", r[key]["x_frame"], "< 1.0", 1.0,
+             True, "writes more than a frame" if s >= 38 else "")
+for key, label in [("BM_Rain400_Blt", "400 rain streaks, x frame memcpy")]:
+    if key in r:
+        print(f"{label}\t{r[key]['x_frame']:.2f}\t-\t-\tno goal of its own")
+p = medians("present.json")
+for key, label in [("BM_PresentAllRows", "present 640x480, all rows changed, ms"),
+                   ("BM_PresentViewRows", "present 640x480, view rows changed, ms")]:
+    if key in p:
+        emit(label, p[key]["ms_per_present"], "< 0.3", 0.3, True, "Xvfb, 1280x1024 desktop")
+PY
+
+# ---- measured runs ------------------------------------------------------------
+if [ "${RUNS:-1}" != 0 ] && command -v xvfb-run > /dev/null && command -v xdotool > /dev/null; then
+  echo "measured runs under Xvfb ($idle_seconds s idle, $hunt_seconds s hunting) ..." >&2
+  make_run "$scratch/run"
+  GAME_RUN="$scratch/run" BUILD="$build" HUNT_SECONDS=$hunt_seconds IDLE_SECONDS=$idle_seconds \
+    xvfb-run -a -s "-screen 0 640x480x24" bash "$self" > /dev/null
+  python3 - "$scratch/run" "$scratch/run.txt" >> "$results" << 'PY'
+import json, sys
+run, facts = sys.argv[1], dict(
+    kv.split("=") for line in open(sys.argv[2]) for kv in line.split())
+hz = 100.0  # clock ticks a second
+exec_t = float(facts["exec"]) - float(facts["midnight"])
+events = [json.loads(l) for l in open(run + "/log.jsonl")]
+# The first screen starts to fill in as its picture is read, right after
+# the season file; the designed waits before it are 1 s of first layout
+# and the 2.5 s and 2 s of the splash.
+first = None
+for i, e in enumerate(events):
+    if e.get("path", "").lower().endswith("season.dat"):
+        first = next(x for x in events[i:] if x.get("op") == "read" and x["path"].lower().endswith(".bmp"))
+        break
+if first:
+    extra = (first["t"] - exec_t - 5.5) * 1000
+    print(f"start-up beyond the 5.5 s of designed waits, ms\t{extra:.0f}\t< 50\t"
+          f"{'yes' if extra < 50 else 'no'}\texec to the first screen's picture")
+idle = int(facts["idle_ticks"]) / hz / float(facts["idle_secs"]) * 100
+print(f"menus idle, % of a core\t{idle:.2f}\t< 1\t{'yes' if idle < 1 else 'no'}\thome screen")
+hunt = int(facts["hunt_ticks"]) / hz / float(facts["hunt_secs"]) * 100
+print(f"hunting, % of a core\t{hunt:.2f}\t< 3\t{'yes' if hunt < 3 else 'no'}\t"
+      f"field blind, view swinging, SDL under Xvfb")
+peak = int(facts["peak_kb"]) / 1024
+print(f"peak resident memory while hunting, MB\t{peak:.0f}\t< 150\t{'yes' if peak < 150 else 'no'}\t")
+PY
+fi
+
+# ---- media ----------------------------------------------------------------------
+if [ "${MEDIA:-0}" = 1 ]; then
+  echo "media generation on cores 0 and 1 (a clean build) ..." >&2
+  mb="$scratch/media-build"
+  cmake -S . -B "$mb" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREEDWING_TESTS=OFF \
+    -DREEDWING_BENCH=OFF > /dev/null
+  taskset -c 0,1 cmake --build "$mb" -j2 --target reedwing-artgen reedwing-screengen \
+    reedwing-soundgen reedwing-icongen > /dev/null
+  s0=$(now)
+  taskset -c 0,1 cmake --build "$mb" -j2 --target media > /dev/null
+  s1=$(now)
+  again=$(taskset -c 0,1 cmake --build "$mb" -j2 --target media -- -n | grep -c "Generating\|reedwing-" || true)
+  gen=$(echo "$s1 - $s0" | bc)
+  row "media generation on 2 cores, s" "$gen" "< 40" \
+    "$(echo "$gen < 40" | bc | sed 's/1/yes/;s/0/no/')" "generators built beforehand"
+  row "generator runs in a rebuild without changes" "$again" "0" \
+    "$([ "$again" = 0 ] && echo yes || echo no)" ""
+fi
+
+# ---- the table ----------------------------------------------------------------------
+printf '\n%-58s %9s %8s %5s  %s\n' "figure" "measured" "goal" "met" "note"
+while IFS=$'\t' read -r figure value goal met note; do
+  printf '%-58s %9s %8s %5s  %s\n' "$figure" "$value" "$goal" "$met" "$note"
+done < "$results"
