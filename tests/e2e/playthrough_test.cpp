@@ -174,15 +174,21 @@ TEST(Playthrough, PotholeBagToTheBarbecueAndBack) {
          << "\nwait " << 60 / 64.0 << "\nmove 320 180\nwait 0.2\n";
   // Calls from the panel: the hail call three times, then the feed chuckle
   // and the greeting call over the spread, with the flock watched in dumps.
-  const char* calls[] = {"click L 444 390\n", "click L 444 390\n", "click L 444 390\n",
-                         "click L 444 429\n", "click L 444 410\n", "click L 444 429\n",
-                         "click L 444 410\n", "click L 444 429\n", "click L 444 410\n"};
-  for (int i = 0; i < 9; ++i)
-    script << calls[i] << (i < 3 ? "wait 6\n" : Dumps("c" + std::to_string(i), 10.5, 0.25));
+  // A call can come to nothing (the flock's urge may pass before its next
+  // step), so there are calls enough for the flock to come in.
+  const int kCalls = 15;
+  for (int i = 0; i < kCalls; ++i) {
+    if (i < 3) {
+      script << "click L 444 390\nwait 6\n";
+    } else {
+      script << (i % 2 ? "click L 444 429\n" : "click L 444 410\n")
+             << Dumps("c" + std::to_string(i), 10.5, 0.25);
+    }
+  }
   ASSERT_EQ(run.Run(script.str()), 0) << run.log();
   Chance chance;
   std::string name;
-  for (int i = 3; i < 9 && chance.index < 0; ++i) {
+  for (int i = 3; i < kCalls && chance.index < 0; ++i) {
     name = "c" + std::to_string(i);
     chance = FirstChance(run, name, 42, 22, 4);
   }
@@ -230,9 +236,10 @@ TEST(Playthrough, BirdsLeftLyingBringCitationsAndTheThirdEndsTheSeason) {
     std::ostringstream script;
     script << "wait 6\nclick L 560 440\nwait 2\n"
            << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
-           << Dumps("p", 120, 0.1);
+           << "wait 19\n"
+           << Dumps("p", 100, 0.15);  // no flock comes before 20 s
     ASSERT_EQ(run.Run(script.str()), 0) << run.log();
-    const Chance chance = FirstChance(run, "p", 1200, 0, 4);
+    const Chance chance = FirstChance(run, "p", 666, 0, 4);
     ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
     const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
                               "wait 3\ndump down.json\nkey Shift+up\nclick R 320 180\nwait 0.5\n"
@@ -294,9 +301,10 @@ TEST(Playthrough, PassShootingHitRetrievedAndGrilled) {
   std::ostringstream script;
   script << "wait 6\nclick L 560 440\nwait 2\n"
          << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
-         << Dumps("p", 120, 0.1);
+         << "wait 19\n"
+         << Dumps("p", 100, 0.15);  // no flock comes before 20 s
   ASSERT_EQ(run.Run(script.str()), 0) << run.log();
-  const Chance chance = FirstChance(run, "p", 1200, 0, 4);
+  const Chance chance = FirstChance(run, "p", 666, 0, 4);
   ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
   const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
                             "wait 3\ndump down.json\n" + kLowerAndRetrieve +
