@@ -293,14 +293,14 @@ bool SdlAudio::DecodeOgg(const std::string& hostPath, std::vector<uint8_t>& pcm)
 }
 
 bool SdlAudio::DecodeWave(const std::string& hostPath, std::vector<uint8_t>& pcm) const {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length)) return false;
-  const uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (!SDL_LoadWAV(hostPath.c_str(), &wave, &data, &length)) return false;
+  const uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
   bool ok = frameBytes > 0;
   if (ok) {
-    TuneSink sink(pcm, spec.format, spec.channels, spec.freq, format_, channels_, rate_,
+    TuneSink sink(pcm, wave.format, wave.channels, wave.freq, format_, channels_, rate_,
                   bytesPerFrame_, length / frameBytes);
     for (Uint32 at = 0; ok && at < length; at += 1 << 16)
       ok = sink.Put(data + at, static_cast<int>(std::min<Uint32>(length - at, 1 << 16)));
