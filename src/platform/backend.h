@@ -97,6 +97,11 @@ class Backend {
   // Shows the finished 640 x 480 window picture. May skip frames to present
   // at most once per display refresh; force = present even so.
   virtual void Present(const Surface& frame, bool force) = 0;
+  // The same picture given row by row (rows[y] is row y, 640 pixels), so
+  // rows that are a surface's own need not be copied into a frame first.
+  // Only a backend that says it takes rows is given them.
+  virtual bool TakesRows() const { return false; }
+  virtual void PresentRows(const Pixel* const* rows, bool force) {}
   virtual int Dpi() = 0;
   virtual void DesktopSize(int& width, int& height) = 0;
   // 640 x 480 = full screen with the picture scaled to fill it; any other

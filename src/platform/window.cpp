@@ -708,6 +708,69 @@ void Window::Compose(Surface& frame, double now) {
   DrawTooltip(frame, now);
 }
 
+const Control* Window::CoveringSurface() const {
+  const Control* found = nullptr;
+  for (const Control* c : controls_) {
+    if (c->container != nullptr || !c->visible || c->kind != ControlKind::Picture) continue;
+    int w = 0, h = 0;
+    ControlSize(*c, w, h);
+    if (c->left == 0 && c->top == 0 && w >= kPictureWidth && h >= kPictureHeight &&
+        c->pic.Width() >= kPictureWidth && c->pic.Height() >= kPictureHeight)
+      found = c;
+  }
+  return found;
+}
+
+void Window::ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows) {
+  rows.resize(kPictureHeight);
+  const Control* cover = CoveringSurface();
+  // A tooltip's text is not held to its box; then the whole picture is made.
+  if (!cover || TooltipControl(now)) {
+    Compose(frame, now);
+    for (int y = 0; y < kPictureHeight; ++y) rows[y] = frame.Row(y);
+    return;
+  }
+  if (frame.Width() != kPictureWidth || frame.Height() != kPictureHeight)
+    frame.Resize(kPictureWidth, kPictureHeight);
+  // Every control drawn after the covering surface's picture draws inside
+  // its own rectangle; those rows are composed, the others are the
+  // surface's rows as they are.
+  size_t first = 0;
+  while (controls_[first] != cover) ++first;
+  auto drawnAfter = [&](const Control* c) {
+    const Control* top = c;
+    while (top->container) top = top->container;
+    if (c == cover) return false;
+    if (top == cover) return true;
+    for (size_t i = first + 1; i < controls_.size(); ++i)
+      if (controls_[i] == top) return true;
+    return false;
+  };
+  const Rect all{0, 0, kPictureWidth, kPictureHeight};
+  overlay_.assign(kPictureHeight, 0);
+  for (const Control* c : controls_) {
+    if (!c->visible || c->kind == ControlKind::Timer || !drawnAfter(c)) continue;
+    const Rect r = AbsRect(*c).Intersect(all);
+    for (int y = r.y; y < r.y + r.h; ++y) overlay_[y] = 1;
+  }
+  for (int y = 0; y < kPictureHeight; ++y)
+    if (overlay_[y]) std::copy_n(cover->pic.Row(y), kPictureWidth, frame.Row(y));
+  DrawChildren(frame, cover, all.x, all.y, all.w, all.h);
+  for (size_t i = first + 1; i < controls_.size(); ++i) {
+    Control& c = *controls_[i];
+    if (c.container != nullptr || !c.visible || c.kind == ControlKind::Timer) continue;
+    Rect r = AbsRect(c).Intersect(all);
+    if (c.kind == ControlKind::Picture) {
+      if (!r.Empty()) BlitClipped(frame, r, c.left, c.top, c.pic);
+      DrawChildren(frame, &c, r.x, r.y, r.w, r.h);
+    } else {
+      DrawControl(frame, c, all.x, all.y, all.w, all.h);
+    }
+  }
+  DrawTooltip(frame, now);  // none is due: it only forgets the last one
+  for (int y = 0; y < kPictureHeight; ++y) rows[y] = overlay_[y] ? frame.Row(y) : cover->pic.Row(y);
+}
+
 void Window::DrawChildren(Surface& frame, const Control* container, int cx, int cy, int cw,
                           int ch) {
   if (cw <= 0 || ch <= 0) return;

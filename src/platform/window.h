@@ -2,6 +2,7 @@
 // keyboard focus, tooltips, the cursor and the composed 640 x 480 picture.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,12 @@ class Window {
   // Composes what the player sees: the visible surfaces with the controls
   // on them, the tooltip, into a 640 x 480 picture.
   void Compose(Surface& frame, double now);
+  // The same picture as Compose, given as its 480 rows: while one surface
+  // covers the whole window, the rows nothing is drawn over are that
+  // surface's own and are not copied into frame (its other rows are
+  // composed there). rows gets a pointer per row; frame is then not the
+  // whole picture.
+  void ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows);
 
   void SetFocus(Control* c) { focus_ = c; }
   Control* Focus() const { return focus_; }
@@ -79,6 +86,9 @@ class Window {
   void DrawControl(Surface& frame, Control& c, int clipX, int clipY, int clipW, int clipH);
   void DrawBar(Surface& frame, const Control& c, int clipX, int clipY, int clipW, int clipH);
   void DrawTooltip(Surface& frame, double now);
+  // The last shown top-level surface whose picture fills the whole window
+  // from its top-left corner, or null.
+  const Control* CoveringSurface() const;
 
   std::vector<Control*> controls_;
   Control* focus_ = nullptr;
@@ -102,6 +112,8 @@ class Window {
   int translatedKey_ = 0;
   // Last text seen per text box: a text the game replaces scrolls to the top.
   std::unordered_map<const Control*, std::string> seenText_;
+  // Rows of the picture drawn over the covering surface (ComposeRows).
+  std::vector<uint8_t> overlay_;
 };
 
 // Sets a check box's or scroll bar's value as the old property assignment

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -15,8 +16,17 @@ namespace rw {
 namespace {
 
 void Present(FrmMain& w, bool force) {
+  Backend& host = Host();
+  if (host.TakesRows()) {
+    // The hunting view and the menu screens reach the screen straight from
+    // their surfaces: a copy of the whole window less, every frame.
+    static std::vector<const Pixel*> rows;
+    w.window.ComposeRows(w.frame, Clock(), rows);
+    host.PresentRows(rows.data(), force);
+    return;
+  }
   w.window.Compose(w.frame, Clock());
-  Host().Present(w.frame, force);
+  host.Present(w.frame, force);
 }
 
 void HandleEvent(FrmMain& w, const InputEvent& ev) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -591,35 +592,42 @@ void SdlBackend::Layout() {
   }
 }
 
-void SdlBackend::Present(const Surface& frame, bool force) {
-  if (frame.Width() == kPictureW && frame.Height() == kPictureH) {
-    // Only rows that changed are copied and shown again.
-    int top = kPictureH, bottom = 0;
-    for (int y = 0; y < kPictureH; ++y) {
-      if (std::memcmp(shown_.Row(y), frame.Row(y), kPictureW * sizeof(Pixel)) != 0) {
-        std::memcpy(shown_.Row(y), frame.Row(y), kPictureW * sizeof(Pixel));
-        top = std::min(top, y);
-        bottom = y + 1;
-      }
+void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
+  // Only rows that changed are copied and shown again.
+  int top = kPictureH, bottom = 0;
+  for (int y = 0; y < kPictureH; ++y) {
+    if (std::memcmp(shown_.Row(y), rows[y], kPictureW * sizeof(Pixel)) != 0) {
+      std::memcpy(shown_.Row(y), rows[y], kPictureW * sizeof(Pixel));
+      top = std::min(top, y);
+      bottom = y + 1;
     }
-    if (top < bottom) {
-      if (dirtyTop_ < dirtyBottom_) {
-        dirtyTop_ = std::min(dirtyTop_, top);
-        dirtyBottom_ = std::max(dirtyBottom_, bottom);
-      } else {
-        dirtyTop_ = top;
-        dirtyBottom_ = bottom;
-      }
-      pending_ = true;
+  }
+  if (top < bottom) {
+    if (dirtyTop_ < dirtyBottom_) {
+      dirtyTop_ = std::min(dirtyTop_, top);
+      dirtyBottom_ = std::max(dirtyBottom_, bottom);
+    } else {
+      dirtyTop_ = top;
+      dirtyBottom_ = bottom;
     }
-  } else {
-    shown_.Clear();
-    Blt(shown_, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
-    dirtyTop_ = 0;
-    dirtyBottom_ = kPictureH;
     pending_ = true;
   }
   if (!pending_) return;
+  if (force || PresentDue(Now())) Flush();
+}
+
+void SdlBackend::Present(const Surface& frame, bool force) {
+  if (frame.Width() == kPictureW && frame.Height() == kPictureH) {
+    std::array<const Pixel*, kPictureH> rows;
+    for (int y = 0; y < kPictureH; ++y) rows[y] = frame.Row(y);
+    PresentRows(rows.data(), force);
+    return;
+  }
+  shown_.Clear();
+  Blt(shown_, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
+  dirtyTop_ = 0;
+  dirtyBottom_ = kPictureH;
+  pending_ = true;
   if (force || PresentDue(Now())) Flush();
 }
 

@@ -32,6 +32,8 @@ class SdlBackend : public Backend {
 
   void ShowWindow() override;
   void Present(const Surface& frame, bool force) override;
+  bool TakesRows() const override { return true; }
+  void PresentRows(const Pixel* const* rows, bool force) override;
   int Dpi() override;
   void DesktopSize(int& width, int& height) override;
   bool ChangeDisplayMode(int width, int height) override;
