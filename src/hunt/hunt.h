@@ -8,6 +8,10 @@ namespace rw {
 
 void GoHunting(FrmMain& w);
 void InitLocation(FrmMain& w);
+// The decoy screen's hotspots, as every outing lays them out before it starts.
+void LayOutDecoyHotspots(FrmMain& w);
+// A landscape that failed to load becomes black at its full size.
+void EnsureLandscapeSize(FrmMain& w);
 void InitDucks(FrmMain& w);
 void ScaleDuckArt(FrmMain& w, Integer DuckScaleFactor);
 void DrawDucksOther(FrmMain& w);

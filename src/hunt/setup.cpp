@@ -34,8 +34,7 @@ void EnsureSize(Control& c, int width, int height, const char* what) {
 
 }  // namespace
 
-void InitLocation(FrmMain& w) {
-  // The decoy screen's hotspots, ready for a detour from the blind.
+void LayOutDecoyHotspots(FrmMain& w) {
   PlaceHotspot(w.lblMainScreen[0], 496, 372, 131, 95);
   PlaceHotspot(w.lblMainScreen[1], 18, 398, 67, 65);
   PlaceHotspot(w.lblMainScreen[2], 90, 398, 67, 65);
@@ -45,11 +44,20 @@ void InitLocation(FrmMain& w) {
   w.lblMainScreen[1].tooltip = "Drake Decoy";
   w.lblMainScreen[2].tooltip = "Hen Decoy";
   w.lblMainScreen[3].tooltip = "Remove all Decoys";
+}
+
+void EnsureLandscapeSize(FrmMain& w) {
+  EnsureSize(w.picLandscape, kLandscapeW, kLandscapeH, "picLandscape");
+}
+
+void InitLocation(FrmMain& w) {
+  // The decoy screen's hotspots, ready for a detour from the blind.
+  LayOutDecoyHotspots(w);
 
   const SeasonRecord& s = w.Season;
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\" + "l" + Num(s.LocationType) +
                                   Num(s.Blind) + Num(s.GroundCover) + ".bmp");
-  EnsureSize(w.picLandscape, kLandscapeW, kLandscapeH, "picLandscape");
+  EnsureLandscapeSize(w);
   LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + Num(s.GunType) + ".bmp"));
   switch (s.GunType) {
     case 1:

@@ -9,28 +9,6 @@
 namespace rw {
 namespace {
 
-// The decoy-screen hotspots, as every outing lays them out.
-void LayOutDecoyHotspots(FrmMain& w) {
-  static const struct {
-    int left, top, width, height;
-    const char* tip;
-  } kSpots[4] = {{496, 372, 131, 95, "Back to the Blind"},
-                 {18, 398, 67, 65, "Drake Decoy"},
-                 {90, 398, 67, 65, "Hen Decoy"},
-                 {270, 374, 87, 91, "Remove all Decoys"}};
-  for (int i = 0; i < 4; ++i) {
-    Control& c = w.lblMainScreen[i];
-    c.left = kSpots[i].left;
-    c.top = kSpots[i].top;
-    c.width = kSpots[i].width;
-    c.height = kSpots[i].height;
-    c.tooltip = kSpots[i].tip;
-  }
-  Control& parked = w.lblMainScreen[4];
-  parked.left = parked.top = -10;
-  parked.width = parked.height = 1;
-}
-
 void EnableStyleLabels(FrmMain& w, bool enabled) {
   w.lblHuntingScreen[3].enabled = enabled;
   for (int i = 6; i <= 9; ++i) w.lblHuntingScreen[i].enabled = enabled;
@@ -43,6 +21,7 @@ void InitArcade(FrmMain& w) {
   const float r = Rnd();
   const int n = Floor(r + r + 1);
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\a" + std::to_string(n) + ".bmp");
+  EnsureLandscapeSize(w);
   LoadPicture(w.picPlay, AppPath("\\Art\\ifs2.bmp"));
   if (w.Season.GunType == 0) w.Season.GunType = 1;
   LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(w.Season.GunType) + ".bmp"));
