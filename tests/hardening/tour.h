@@ -39,7 +39,7 @@ inline std::string TourScript(int location, std::pair<int, int> blind) {
     << "click L 500 165\nwait 2\n"    // out of the cab
     << "click L 560 440\nwait 2.5\n"  // the blind map
     << "click L " << blind.first + 19 << " " << blind.second + 19 << "\nwait 3\n"
-    << "click L 288 420\nwait 5\n"  // reload
+    << "click L 288 420\nwait 5\n"  // reload: the pump takes 4.7 s, the gun stays down
     << "click R 320 180\nwait 0.5\nmove 200 150\nwait 0.3\n"
     << "click L 200 150\nwait 0.3\nclick L 400 120\nwait 0.3\nclick L 320 100\nwait 0.5\n"
     << "click R 320 180\nwait 1\n"
@@ -51,7 +51,7 @@ inline std::string TourScript(int location, std::pair<int, int> blind) {
       << "click L 300 250\nwait 0.5\nclick L 200 200\nwait 0.5\nclick R 300 250\nwait 0.5\n"
       << "click L 120 430\nwait 0.5\nclick L 320 300\nwait 0.5\n"
       << "click L 560 420\nwait 3\n";  // back to the blind
-  s << "wait 5\n"
+  s << "wait 2\n"
     << "click L 64 446\nwait 4\n"                          // the truck
     << "click L 48 196\nwait 2\nclick L 77 409\nwait 3\n"  // past a citation or the barbecue
     << "click L 430 444\nwait 3\n"                         // the arcade

@@ -48,7 +48,9 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
   // Runs go on until the style has had its time; random play that keeps
   // leaving the blind gets at most two and a half times the game time.
   while (fig.inStyle < target && fig.game < 2.5 * target + 60) {
-    const double segment = std::clamp((target - fig.inStyle) / kShareInStyle + 30, 60.0, 600.0);
+    // The menus count all their time.
+    const double share = style == Style::Menus ? 1.0 : kShareInStyle;
+    const double segment = std::clamp((target - fig.inStyle) / share + 30, 60.0, 600.0);
     const uint64_t seed = seed0 + fig.runs;
     GameRun run;
     Random pick(seed);
