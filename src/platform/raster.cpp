@@ -29,7 +29,15 @@ void Surface::Resize(int width, int height) {
   if (width <= 0 || height <= 0) width = height = 0;
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kBlack);
+  const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (n == pixels_.size()) {
+    std::fill(pixels_.begin(), pixels_.end(), kBlack);
+    return;
+  }
+  // Fresh zeroed memory is black already (and untouched until drawn on).
+  static_assert(kBlack == 0);
+  decltype(pixels_) fresh(n);
+  pixels_.swap(fresh);
 }
 
 void Surface::Clear(Pixel colour) {
