@@ -213,7 +213,10 @@ if [ "${MEDIA:-0}" = 1 ]; then
   s0=$(now)
   taskset -c 0,1 cmake --build "$mb" -j2 --target media > /dev/null
   s1=$(now)
-  again=$(taskset -c 0,1 cmake --build "$mb" -j2 --target media -- -n | grep -c "Generating\|reedwing-" || true)
+  # A dry run lists every step it would take as "[n/m] ..." (CMake's own
+  # check of its globs is no step of the media).
+  again=$(cmake --build "$mb" --target media -- -n | grep -E '^\[[0-9]+/[0-9]+\]' |
+    grep -cv 'Re-checking globbed\|Re-running CMake' || true)
   gen=$(echo "$s1 - $s0" | bc)
   row "media generation on 2 cores, s" "$gen" "< 40" \
     "$(echo "$gen < 40" | bc | sed 's/1/yes/;s/0/no/')" "generators built beforehand"
