@@ -13,13 +13,13 @@
 #include "shooting/shooting.h"
 
 namespace rw {
-namespace {
 
-// The controls that only make sense where decoys and calls do.
 void EnableDecoyAndCalls(FrmMain& w, bool enabled) {
   w.lblHuntingScreen[3].enabled = enabled;
   for (int i = 6; i <= 9; ++i) w.lblHuntingScreen[i].enabled = enabled;
 }
+
+namespace {
 
 void ShowMenuAgain(FrmMain& w) {
   w.picPlay.visible = false;

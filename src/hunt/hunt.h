@@ -15,5 +15,8 @@ void EnsureLandscapeSize(FrmMain& w);
 void InitDucks(FrmMain& w);
 void ScaleDuckArt(FrmMain& w, Integer DuckScaleFactor);
 void DrawDucksOther(FrmMain& w);
+// The panel's Decoys and call labels, which only work where decoys and
+// calls do (not in pass shooting or the arcade).
+void EnableDecoyAndCalls(FrmMain& w, bool enabled);
 
 }  // namespace rw

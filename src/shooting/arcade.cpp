@@ -7,14 +7,6 @@
 #include "shooting/shooting.h"
 
 namespace rw {
-namespace {
-
-void EnableStyleLabels(FrmMain& w, bool enabled) {
-  w.lblHuntingScreen[3].enabled = enabled;
-  for (int i = 6; i <= 9; ++i) w.lblHuntingScreen[i].enabled = enabled;
-}
-
-}  // namespace
 
 void InitArcade(FrmMain& w) {
   LayOutDecoyHotspots(w);
@@ -40,7 +32,7 @@ void GoHuntingArcade(FrmMain& w) {
   InitArcade(w);
   InitDucks(w);
   PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
-  EnableStyleLabels(w, false);
+  EnableDecoyAndCalls(w, false);
   while (!w.OutingOver) {
     w.lblRounds.caption = std::to_string(w.ShellsInGun);
     DrawDucksPass(w);
@@ -56,7 +48,7 @@ void GoHuntingArcade(FrmMain& w) {
       SetupScreenLabels(w);
     }
   }
-  EnableStyleLabels(w, true);
+  EnableDecoyAndCalls(w, true);
   w.tmrAmbient.enabled = true;
 }
 
