@@ -54,7 +54,9 @@ TEST_F(AmbientTimer, NeverCutsOffAPlayingCue) {
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(host.waveEnd, end);
   for (const std::string& r : Events("sound", "result")) {
-    if (r != "played") EXPECT_EQ(r, "skipped");
+    if (r != "played") {
+      EXPECT_EQ(r, "skipped");
+    }
   }
 }
 

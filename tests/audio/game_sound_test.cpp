@@ -168,12 +168,16 @@ TEST(GameSound, WithoutSoundFilesOrMusicTheGameGoesOn) {
   std::vector<std::string> ev = Events(run);
   ASSERT_FALSE(ev.empty());
   for (const std::string& e : ev) {
-    if (e.find(":async:") != std::string::npos)
+    if (e.find(":async:") != std::string::npos) {
       EXPECT_NE(e.find(":default"), std::string::npos) << e;
-    if (e.find(":ambient:") != std::string::npos)
+    }
+    if (e.find(":ambient:") != std::string::npos) {
       EXPECT_TRUE(e.find(":silent") != std::string::npos || e.find(":skipped") != std::string::npos)
           << e;
-    if (e.find("cdaudio") != std::string::npos) EXPECT_NE(e.substr(e.size() - 2), "=0") << e;
+    }
+    if (e.find("cdaudio") != std::string::npos) {
+      EXPECT_NE(e.substr(e.size() - 2), "=0") << e;
+    }
   }
 }
 

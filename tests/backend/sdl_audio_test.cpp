@@ -60,7 +60,9 @@ TEST(SdlAudioCues, JunkNeverReachesTheMixerAndOverclaimedDataPlaysWhatIsThere) {
     std::ofstream(p, std::ios::binary) << c.bytes;
     double length = -1;
     EXPECT_EQ(audio.StartWave(p.string(), length), c.plays) << c.name;
-    if (c.plays) EXPECT_NEAR(length, c.seconds, 0.01) << c.name;
+    if (c.plays) {
+      EXPECT_NEAR(length, c.seconds, 0.01) << c.name;
+    }
   }
   fs::remove_all(dir);
 }

@@ -94,14 +94,20 @@ TEST_F(SdlScaleTest, AWholeNumberAsFarAsTheWindowHoldsIt) {
       EXPECT_EQ(WindowPixel(x0 + x * s, y0 + y * s), picture_.Row(y)[x]) << what;
       EXPECT_EQ(WindowPixel(x0 + x * s + s - 1, y0 + y * s + s - 1), picture_.Row(y)[x]) << what;
     }
-    if (x0 > 0) EXPECT_EQ(WindowPixel(x0 - 1, y0), kBlack) << what;
-    if (y0 > 0) EXPECT_EQ(WindowPixel(x0, y0 - 1), kBlack) << what;
+    if (x0 > 0) {
+      EXPECT_EQ(WindowPixel(x0 - 1, y0), kBlack) << what;
+    }
+    if (y0 > 0) {
+      EXPECT_EQ(WindowPixel(x0, y0 - 1), kBlack) << what;
+    }
     // Clicks come back in picture pixels, anywhere in the block, and
     // outside the picture too.
     EXPECT_EQ(Click(x0 + 10 * s, y0 + 20 * s), (std::pair{10, 20})) << what;
     EXPECT_EQ(Click(x0 + 10 * s + s - 1, y0 + 20 * s + s - 1), (std::pair{10, 20})) << what;
     EXPECT_EQ(Click(x0 + 639 * s + s - 1, y0 + 479 * s), (std::pair{639, 479})) << what;
-    if (x0 > 0) EXPECT_EQ(Click(x0 - 1, y0).first, -1) << what;
+    if (x0 > 0) {
+      EXPECT_EQ(Click(x0 - 1, y0).first, -1) << what;
+    }
   }
 }
 

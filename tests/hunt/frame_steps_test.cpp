@@ -124,7 +124,9 @@ TEST_F(StepsTest, ShellEjectionByGun) {
       ShellEjectionStep(*w);
       ++steps;
       const int n = c.start + steps;
-      if (c.gun != 1) EXPECT_EQ(w->ShellX - before, n >= 6 ? 70 : 0) << c.gun << " n " << n;
+      if (c.gun != 1) {
+        EXPECT_EQ(w->ShellX - before, n >= 6 ? 70 : 0) << c.gun << " n " << n;
+      }
     }
     EXPECT_EQ(c.start + steps, 13) << c.gun;
     if (c.gun == 1) {

@@ -406,7 +406,9 @@ TEST_F(OutingTest, OverCallingSendsTheFlockAway) {
         return;
       }
       // Calling on and on, each call too soon after the last.
-      if (overCalls > 0) EXPECT_EQ(g.FlockDirection, -1);
+      if (overCalls > 0) {
+        EXPECT_EQ(g.FlockDirection, -1);
+      }
       Panel(6);
       ++overCalls;
     } else if (step == 3) {

@@ -88,7 +88,9 @@ TEST(Package, InstallsIntoAFreshRootAndStartsWithItsMedia) {
   // A player without a season or settings: the game folder cannot be
   // written, so the new season goes to the player's data folder.
   const fs::path game = usr / "share/reedwing";
-  if (::geteuid() != 0) ASSERT_EQ(Shell("chmod -R a-w " + Quote(game)), 0);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(Shell("chmod -R a-w " + Quote(game)), 0);
+  }
   struct Writable {
     fs::path game;
     ~Writable() {

@@ -129,7 +129,9 @@ TEST(PassBird, TumblesWithOnePictureTheWholeFall) {
   d.FrameInterval = 100;
   for (int frame = 0; frame < 200 && d.State == kBirdFalling; ++frame) {
     PassBirdStep(*w, 0, -1);
-    if (d.State == kBirdFalling) ASSERT_EQ(d.Pose, 9);
+    if (d.State == kBirdFalling) {
+      ASSERT_EQ(d.Pose, 9);
+    }
   }
   EXPECT_EQ(d.State, kBirdDown);
   EXPECT_GT(d.Y, 700);

@@ -108,7 +108,9 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
     std::ofstream(report, std::ios::app) << line;
   EXPECT_GE(fig.inStyle, target) << "random play kept leaving the " << StyleName(style);
   // The menus save options and seasons: the watch on writes has work.
-  if (style == Style::Menus) EXPECT_GT(fig.writes, 0);
+  if (style == Style::Menus) {
+    EXPECT_GT(fig.writes, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Soak,
