@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,27 @@ bool FolderWritable(const std::string& folder) {
   ::close(fd);
   ::unlink(name.data());
   return true;
+}
+
+// Temporary files of saves cut off before their rename (the game killed or
+// the machine stopped) are never read; the next save clears them away. A
+// young one may belong to a save of another game running at this moment,
+// so only those a minute old go.
+void RemoveStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string prefix = ".season.dat.";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+    const auto written = it->last_write_time(e2);
+    if (e2 || now - written < std::chrono::minutes(1)) continue;
+    fs::remove(it->path(), e2);
+  }
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -222,6 +244,7 @@ bool WriteSeasonFile(const std::string& folder, const SeasonRecord& s) {
     ::close(dfd);
   }
   LogLine("file").Str("op", "write").Str("path", target);
+  RemoveStaleTemporaries(folder);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -195,16 +196,29 @@ TEST_F(SeasonFileTest, TheNameIsFoundWhateverItsCaseAndKeptOnSave) {
 
 TEST_F(SeasonFileTest, ALeftOverTemporaryFileDoesNotDisturbTheSeason) {
   // A save cut off before its rename leaves the old season and a stray
-  // temporary file; the season still loads and the next save succeeds.
+  // temporary file; the season still loads, the next save succeeds and
+  // clears the stray away. A fresh one (another game saving right now) and
+  // files that only look alike stay.
   auto bytes = Fixture();
   WriteBytes(GameFile(), bytes);
-  WriteBytes(dir_ / "game" / ".season.dat.a1b2c3", {1, 2, 3});
+  const fs::path game = dir_ / "game";
+  for (const char* name : {".season.dat.a1b2c3", ".season.dat.fresh1", ".season.dat.toolong7",
+                           "season.dat.a1b2c3", ".season.dat.bak"})
+    WriteBytes(game / name, {1, 2, 3});
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const char* name :
+       {".season.dat.a1b2c3", ".season.dat.toolong7", "season.dat.a1b2c3", ".season.dat.bak"})
+    fs::last_write_time(game / name, old);
   FrmMain w;
   ASSERT_TRUE(SeasonFileExists(w));
   DataLoad(w);
   EXPECT_EQ(w.Season.GunSensitivity, 77);
   DataSave(w);
   EXPECT_EQ(ReadBytes(GameFile()), bytes);
+  EXPECT_FALSE(fs::exists(game / ".season.dat.a1b2c3"));
+  for (const char* name :
+       {".season.dat.fresh1", ".season.dat.toolong7", "season.dat.a1b2c3", ".season.dat.bak"})
+    EXPECT_TRUE(fs::exists(game / name)) << name;
 }
 
 TEST_F(SeasonFileTest, AReadOnlyGameFolderKeepsTheSeasonInTheDataFolder) {
