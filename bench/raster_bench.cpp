@@ -242,7 +242,8 @@ BENCHMARK(BM_Bird40x40_AndPaint)->UseManualTime();
 BENCHMARK(BM_Bird40x40_Fused)->UseManualTime();
 BENCHMARK(BM_Gun140x180_AndPaint)->UseManualTime();
 BENCHMARK(BM_Gun140x180_Fused)->UseManualTime();
-BENCHMARK(BM_StretchSheet)->UseManualTime()->Arg(2)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Arg(41);
+// Every scale the flock takes, 2/40 to 41/40.
+BENCHMARK(BM_StretchSheet)->UseManualTime()->DenseRange(2, 41)->MinTime(0.2);
 BENCHMARK(BM_Rain400_Blt)->UseManualTime();
 BENCHMARK(BM_Rain400_Line)->UseManualTime();
 
