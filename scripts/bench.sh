@@ -9,6 +9,8 @@
 # HUNT_SECONDS (120) and IDLE_SECONDS (60) set the length of the measured
 # runs; RUNS=0 skips them, MEDIA=1 adds the media generation on two cores
 # (a clean build of the generators in a scratch folder; it takes minutes).
+# RUNS=startup measures only the start-up, STARTUP_RUNS (5) times, each in
+# an Xvfb of its own, and prints every run and their median.
 # CORE picks the core the benchmarks run on (default 2).
 set -euo pipefail
 self=$(realpath "$0")
@@ -92,7 +94,32 @@ game_run() {
   wait "$pid" 2> /dev/null || true
 }
 
+# The start-up alone: the game started, left until the first screen's
+# picture is read (or 20 s), then ended.
+startup_run() {
+  local r=$1 out=$2 t0 midnight pid
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  rm -f "$r/log.jsonl"
+  midnight=$(date -d "$(date +%F) 00:00:00" +%s)
+  t0=$(now)
+  "$build/game/reedwing" --game-dir "$r/game" --config-dir "$r/config" --log "$r/log.jsonl" \
+    > "$r/stdout.txt" 2>&1 &
+  pid=$!
+  echo "exec=$t0 midnight=$midnight" > "$out"
+  for _ in $(seq 200); do
+    sleep 0.1
+    grep -q 'season.dat' "$r/log.jsonl" 2> /dev/null &&
+      sed -n '/season.dat/,$p' "$r/log.jsonl" | grep -q '"op":"read".*\.bmp"' && break
+  done
+  kill "$pid"
+  wait "$pid" 2> /dev/null || true
+}
+
 # Inside Xvfb: this script again, for the run alone.
+if [ -n "${STARTUP_RUN:-}" ]; then
+  startup_run "$STARTUP_RUN" "$STARTUP_RUN.txt"
+  exit 0
+fi
 if [ -n "${GAME_RUN:-}" ]; then
   game_run "$GAME_RUN" "$GAME_RUN.txt"
   exit 0
@@ -103,6 +130,28 @@ trap 'rm -rf "$scratch"' EXIT
 
 [ -f "$build/build.ninja" ] ||
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+if [ "${RUNS:-1}" = startup ]; then
+  cmake --build "$build" --target reedwing > /dev/null
+  make_run "$scratch/run"
+  for i in $(seq "${STARTUP_RUNS:-5}"); do
+    STARTUP_RUN="$scratch/run" BUILD="$build" \
+      xvfb-run -a -s "-screen 0 640x480x24" bash "$self" > /dev/null
+    python3 - "$scratch/run" "$scratch/run.txt" << 'PY'
+import json, sys
+facts = dict(kv.split("=") for line in open(sys.argv[2]) for kv in line.split())
+exec_t = float(facts["exec"]) - float(facts["midnight"])
+events = [json.loads(l) for l in open(sys.argv[1] + "/log.jsonl")]
+for i, e in enumerate(events):
+    if e.get("path", "").lower().endswith("season.dat"):
+        first = next(x for x in events[i:] if x.get("op") == "read" and x["path"].lower().endswith(".bmp"))
+        print(f"{(first['t'] - exec_t - 5.5) * 1000:.0f}")
+        break
+PY
+  done > "$scratch/startup.txt"
+  sed "s/^/start-up beyond the designed waits, ms: /" "$scratch/startup.txt"
+  sort -n "$scratch/startup.txt" | awk '{v[NR] = $1} END {print "start-up median of " NR ", ms: " v[int((NR + 1) / 2)]}'
+  exit 0
+fi
 cmake --build "$build" --target bench_raster bench_frame bench_present reedwing > /dev/null
 
 results="$scratch/results.tsv"  # figure, value, goal, met, note

@@ -26,7 +26,9 @@ PACKAGES=(
   libogg-dev
   libpango1.0-dev
   libsdl2-dev
+  libsdl2-image-2.0-0
   libsdl2-image-dev
+  libsdl2-mixer-2.0-0
   libsdl2-mixer-dev
   libvorbis-dev
   ninja-build

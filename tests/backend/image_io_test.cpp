@@ -1,11 +1,13 @@
 #include "platform/image/image_io.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/temp_dir.h"
 
 namespace rw {
@@ -168,6 +170,84 @@ TEST(LoadImageFile, ReadsEveryBitmapVariant) {
   }
 }
 
+// A 24-bit bitmap with the header laid out as asked, to set the game's own
+// reader of plain bitmaps beside SDL's.
+std::string Plain24(int width, int height, uint32_t infoSize, uint32_t gap, uint16_t planes = 1) {
+  std::string s = "BM";
+  auto u32 = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) s += static_cast<char>((v >> (8 * k)) & 255);
+  };
+  auto u16 = [&](uint16_t v) {
+    s += static_cast<char>(v & 255);
+    s += static_cast<char>(v >> 8);
+  };
+  const int rows = height < 0 ? -height : height;
+  const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+  const uint32_t offset = 14 + infoSize + gap;
+  u32(offset + stride * rows);
+  u32(0);
+  u32(offset);
+  u32(infoSize);
+  u32(static_cast<uint32_t>(width));
+  u32(static_cast<uint32_t>(height));
+  u16(planes);
+  u16(24);
+  u32(0);
+  u32(stride * rows);
+  while (s.size() < offset) s += static_cast<char>(s.size() * 29 + 7);  // rest of header, gap
+  for (int y = 0; y < rows; ++y)
+    for (uint32_t i = 0; i < stride; ++i)
+      s += static_cast<char>(i < static_cast<uint32_t>(width) * 3 ? (y * 71 + i * 13 + 5) : 0xEE);
+  return s;
+}
+
+// Plain 24-bit bitmaps are read by the game itself; every layout gives the
+// pixels SDL's reader gives, and what SDL refuses is refused.
+TEST(LoadImageFile, PlainBitmapsReadAsSdlReadsThem) {
+  test::TempDir dir;
+  const std::string good = Plain24(5, 3, 40, 0);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"1 x 1", Plain24(1, 1, 40, 0)},
+      {"odd widths pad their rows", Plain24(5, 3, 40, 0)},
+      {"a width of whole words", Plain24(4, 2, 40, 0)},
+      {"top-down", Plain24(6, -4, 40, 0)},
+      {"version 4 header", Plain24(3, 3, 108, 0)},
+      {"version 5 header", Plain24(7, 2, 124, 0)},
+      {"a gap before the pixels", Plain24(3, 2, 40, 10)},
+      {"bytes after the pixels", good + "trailing"},
+      {"two planes", Plain24(3, 2, 40, 0, 2)},
+      {"a core header's size", Plain24(3, 2, 64, 0)},
+      {"last row cut short", good.substr(0, good.size() - 2)},
+      {"pixels missing", good.substr(0, 54)},
+      {"a screen", Plain24(640, 480, 40, 0)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.Write(std::string(c.name) + ".bmp", c.bytes);
+    SDL_Surface* sdl = SDL_LoadBMP(path.c_str());
+    SDL_Surface* want = sdl ? SDL_ConvertSurfaceFormat(sdl, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+    Surface got(2, 2);
+    const bool read = LoadImageFile(path, got);
+    EXPECT_EQ(read, want != nullptr) << c.name;
+    if (read && want) {
+      ASSERT_EQ(got.Width(), want->w) << c.name;
+      ASSERT_EQ(got.Height(), want->h) << c.name;
+      for (int y = 0; y < want->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(want->pixels) +
+                                                            y * want->pitch);
+        for (int x = 0; x < want->w; ++x)
+          ASSERT_EQ(got.Row(y)[x], row[x] & 0xFFFFFFu) << c.name << " at " << x << "," << y;
+      }
+    } else {
+      EXPECT_EQ(got.Width(), 2) << c.name;  // untouched
+    }
+    SDL_FreeSurface(want);
+    SDL_FreeSurface(sdl);
+  }
+}
+
 TEST(LoadImageFile, DamagedFilesFailAndLeaveThePictureAlone) {
   test::TempDir dir;
   std::string good = Direct(24).Encode();
@@ -265,6 +345,40 @@ TEST(SavePngFile, WritesWhatLoadsBackTheSame) {
     for (int x = 0; x < pic.Width(); ++x) ASSERT_EQ(back.Row(y)[x], pic.Row(y)[x]);
   EXPECT_FALSE(SavePngFile("", pic));
   EXPECT_FALSE(SavePngFile(dir / "b.png", Surface()));
+}
+
+// PNG files go through a library loaded when first needed; without it they
+// fail, with a log line, and bitmaps (SDL's own) still read.
+TEST(LoadImageFile, WithoutThePngLibraryBitmapsStillReadAndPngFilesFail) {
+  test::TempDir dir;
+  Surface pic(4, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) pic.Row(y)[x] = Rgb(x * 60, y * 80, 200);
+  const std::string png = dir / "a.png";
+  ASSERT_TRUE(SavePngFile(png, pic));
+  const std::string bmp = dir.Write("b.bmp", Direct(24).Encode());
+
+  const std::string log = dir / "log.jsonl";
+  OpenLog(log);
+  SetPngLibrary("libreedwing-no-such-image.so.0");
+  Surface s = pic;
+  EXPECT_FALSE(LoadImageFile(png, s));
+  EXPECT_EQ(s.Width(), 4);  // untouched
+  EXPECT_FALSE(SavePngFile(dir / "c.png", pic));
+  Surface b;
+  EXPECT_TRUE(LoadImageFile(bmp, b));
+  EXPECT_EQ(b.Width(), Direct(24).width);
+  SetPngLibrary(kPngLibrary);
+  CloseLog();
+  EXPECT_NE(
+      dir.Read("log.jsonl")
+          .find(R"("event":"library","op":"missing","name":"libreedwing-no-such-image.so.0")"),
+      std::string::npos)
+      << dir.Read("log.jsonl");
+
+  Surface back;
+  EXPECT_TRUE(LoadImageFile(png, back));
+  EXPECT_EQ(back.Width(), 4);
 }
 
 }  // namespace

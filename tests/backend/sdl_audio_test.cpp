@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/log.h"
 
 namespace rw {
 namespace {
@@ -64,6 +67,46 @@ TEST(SdlAudioCues, JunkNeverReachesTheMixerAndOverclaimedDataPlaysWhatIsThere) {
       EXPECT_NEAR(length, c.seconds, 0.01) << c.name;
     }
   }
+  fs::remove_all(dir);
+}
+
+// The mixer is a library loaded when the device opens; a player without it
+// hears nothing, but every cue still lasts as long as it would, and the log
+// says why.
+TEST(SdlAudioCues, AMixerThatCannotBeLoadedMeansSilenceAndALogLine) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path dir = fs::temp_directory_path() / ("reedwing-nomix-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path log = dir / "log.jsonl";
+  const fs::path wave = dir / "cue.wav";
+  std::ofstream(wave, std::ios::binary) << Wave(22050, 22050);  // half a second
+  OpenLog(log.string());
+  {
+    SdlAudio audio("", "libreedwing-no-such-mixer.so.0");
+    EXPECT_FALSE(audio.Open());
+    EXPECT_FALSE(audio.IsOpen());
+    double length = -1;
+    EXPECT_TRUE(audio.StartWave(wave.string(), length));
+    EXPECT_NEAR(length, 0.5, 0.01);
+    EXPECT_TRUE(audio.WavePlaying());
+    audio.StopWave();
+    EXPECT_FALSE(audio.WavePlaying());
+    audio.PlayDefaultSound();
+    EXPECT_TRUE(audio.StartMusic(wave.string(), 0, 0.5));
+    audio.StopMusic();
+    EXPECT_NEAR(audio.MusicLength(wave.string()), 0.5, 0.01);
+  }
+  CloseLog();
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(
+      text.find(R"("event":"library","op":"missing","name":"libreedwing-no-such-mixer.so.0")"),
+      std::string::npos)
+      << text;
+
+  // The real library still opens in the same program.
+  SdlAudio audio;
+  EXPECT_TRUE(audio.Open());
   fs::remove_all(dir);
 }
 

@@ -2,24 +2,74 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <system_error>
+#include <utility>
+
+#include "platform/log.h"
 
 namespace rw {
 namespace {
 
 constexpr int64_t kMaxImagePixels = 64ll * 1024 * 1024;
 
-void InitImageLibrary() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  IMG_Init(IMG_INIT_PNG);
+// The three functions of SDL2_image the game uses, loaded at run time.
+struct PngLibrary {
+  decltype(&IMG_Init) Init;
+  decltype(&IMG_LoadTyped_RW) LoadTyped_RW;
+  decltype(&IMG_SavePNG) SavePNG;
+};
+
+std::mutex g_pngMutex;
+std::string g_pngSoname = kPngLibrary;
+
+template <typename F>
+bool Resolve(void* library, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(library, name));
+  return f != nullptr;
+}
+
+// Loaded once per library name and kept; null (said once on stderr and in
+// the log) when it cannot be loaded.
+const PngLibrary* Png() {
+  static std::map<std::string, std::unique_ptr<PngLibrary>> loaded;
+  std::lock_guard<std::mutex> lock(g_pngMutex);
+  if (auto it = loaded.find(g_pngSoname); it != loaded.end()) return it->second.get();
+  auto png = std::make_unique<PngLibrary>();
+  std::string error;
+  if (void* lib = dlopen(g_pngSoname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (Resolve(lib, "IMG_Init", png->Init) &&
+        Resolve(lib, "IMG_LoadTyped_RW", png->LoadTyped_RW) &&
+        Resolve(lib, "IMG_SavePNG", png->SavePNG)) {
+      png->Init(IMG_INIT_PNG);
+    } else {
+      error = "a function is missing";
+      dlclose(lib);
+    }
+  } else {
+    const char* why = dlerror();
+    error = why ? why : "not found";
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "reedwing: cannot load %s (%s); PNG pictures are not read or written\n",
+                 g_pngSoname.c_str(), error.c_str());
+    LogLine("library").Str("op", "missing").Str("name", g_pngSoname).Str("error", error);
+    png.reset();
+  }
+  return (loaded[g_pngSoname] = std::move(png)).get();
 }
 
 uint32_t ReadLe32(const unsigned char* p) {
@@ -65,6 +115,55 @@ const char* BitmapHeaderSane(const std::string& path) {
   return sane ? "BMP" : nullptr;
 }
 
+enum class Plain { kRead, kOther };
+
+// The game's pictures are plain 24-bit bitmaps. Those are read here straight
+// from the mapped file into the surface, one pass over the rows, instead of
+// SDL's reader (a read call per row, a surface of the file's format, then a
+// converted copy: three picture-sized buffers and 2.7 ms for a 640 x 480
+// screen, against 0.5). The pixels are SDL's exactly: B, G, R bytes per
+// pixel, rows padded to four bytes, bottom row first unless the height is
+// negative. Anything else, a damaged or short file included, is SDL's.
+Plain ReadPlainBitmap24(const std::string& path, Surface& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Plain::kOther;
+  struct stat st;
+  unsigned char* map = nullptr;
+  size_t mapped = 0;
+  if (::fstat(fd, &st) == 0 && st.st_size >= 54) {
+    mapped = static_cast<size_t>(st.st_size);
+    void* m = ::mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (m != MAP_FAILED) map = static_cast<unsigned char*>(m);
+  }
+  ::close(fd);
+  if (!map) return Plain::kOther;
+  Plain result = Plain::kOther;
+  const unsigned char* h = map;
+  const uint32_t offBits = ReadLe32(h + 10), infoSize = ReadLe32(h + 14);
+  const int64_t width = static_cast<int32_t>(ReadLe32(h + 18));
+  const int64_t rawHeight = static_cast<int32_t>(ReadLe32(h + 22));
+  const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
+  const bool plain =
+      h[0] == 'B' && h[1] == 'M' && (infoSize == 40 || infoSize == 108 || infoSize == 124) &&
+      ReadLe16(h + 26) == 1 && ReadLe16(h + 28) == 24 && ReadLe32(h + 30) == 0 && width > 0 &&
+      height > 0 && width <= kMaxImageSide && height <= kMaxImageSide && offBits >= 14 + infoSize;
+  const int64_t stride = (width * 3 + 3) & ~int64_t{3};
+  if (plain && static_cast<int64_t>(offBits) + stride * height <= static_cast<int64_t>(mapped)) {
+    Surface picture(static_cast<int>(width), static_cast<int>(height));
+    for (int64_t y = 0; y < height; ++y) {
+      const int64_t fileRow = rawHeight < 0 ? y : height - 1 - y;
+      const unsigned char* src = map + offBits + fileRow * stride;
+      Pixel* dst = picture.Row(static_cast<int>(y));
+      for (int64_t x = 0; x < width; ++x, src += 3)
+        dst[x] = Pixel(src[0]) | (Pixel(src[1]) << 8) | (Pixel(src[2]) << 16);
+    }
+    out = std::move(picture);
+    result = Plain::kRead;
+  }
+  ::munmap(map, mapped);
+  return result;
+}
+
 }  // namespace
 
 bool LoadImageFile(const std::string& hostPath, Surface& out) {
@@ -73,10 +172,14 @@ bool LoadImageFile(const std::string& hostPath, Surface& out) {
   if (!std::filesystem::is_regular_file(hostPath, ec)) return false;
   const char* type = BitmapHeaderSane(hostPath);
   if (!type) return false;
-  InitImageLibrary();
+  const bool bitmap = std::strcmp(type, "BMP") == 0;
+  if (bitmap && ReadPlainBitmap24(hostPath, out) == Plain::kRead) return true;
+  const PngLibrary* png = bitmap ? nullptr : Png();
+  if (!bitmap && !png) return false;
   SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
   if (!file) return false;
-  SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type);
+  // SDL2_image reads a bitmap with this very call of SDL's.
+  SDL_Surface* loaded = bitmap ? SDL_LoadBMP_RW(file, 1) : png->LoadTyped_RW(file, 1, type);
   if (!loaded) return false;
   bool ok = false;
   if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide) {
@@ -108,7 +211,8 @@ bool SavePngFile(const std::string& hostPath, const Surface& picture) {
   std::error_code ec;
   std::filesystem::path parent = std::filesystem::path(hostPath).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  InitImageLibrary();
+  const PngLibrary* png = Png();
+  if (!png) return false;
   // RGB24 in file byte order: the PNG then has no alpha channel.
   SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 24,
                                                     SDL_PIXELFORMAT_RGB24);
@@ -124,9 +228,14 @@ bool SavePngFile(const std::string& hostPath, const Surface& picture) {
     }
   }
   SDL_UnlockSurface(rgb);
-  bool ok = IMG_SavePNG(rgb, hostPath.c_str()) == 0;
+  bool ok = png->SavePNG(rgb, hostPath.c_str()) == 0;
   SDL_FreeSurface(rgb);
   return ok;
+}
+
+void SetPngLibrary(std::string soname) {
+  std::lock_guard<std::mutex> lock(g_pngMutex);
+  g_pngSoname = std::move(soname);
 }
 
 }  // namespace rw

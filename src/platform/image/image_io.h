@@ -19,6 +19,13 @@ bool LoadImageFile(const std::string& hostPath, Surface& out);
 // Writes the surface as a PNG file, making its folder when missing.
 bool SavePngFile(const std::string& hostPath, const Surface& picture);
 
+// Bitmaps are read with SDL itself; PNG files with SDL2_image, loaded from
+// this shared library the first time a PNG is read or written (its own
+// dependencies, a dozen image codecs, would otherwise be loaded before the
+// window shows). Without it PNG files fail, with a log line. For tests.
+void SetPngLibrary(std::string soname);
+constexpr const char* kPngLibrary = "libSDL2_image-2.0.so.0";
+
 // The largest picture side we accept; the biggest the game draws is the
 // 2400-pixel landscape.
 constexpr int kMaxImageSide = 16384;

@@ -1,23 +1,95 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 // Only ov_fopen is used: leave out the header's static stdio callbacks.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <new>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
 
 namespace rw {
 
-SdlAudio::SdlAudio(std::string defaultSoundPath) : defaultPath_(std::move(defaultSoundPath)) {}
+// The mixer's functions the game uses, out of the library loaded at run time.
+struct MixerLibrary {
+  decltype(&Mix_Init) Init;
+  decltype(&Mix_Quit) Quit;
+  decltype(&Mix_OpenAudio) OpenAudio;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_QuerySpec) QuerySpec;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
+  decltype(&Mix_FreeChunk) FreeChunk;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_Playing) Playing;
+  decltype(&Mix_HookMusic) HookMusic;
+};
+
+namespace {
+
+template <typename F>
+bool Resolve(void* library, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(library, name));
+  return f != nullptr;
+}
+
+// Loaded once per library name and kept for the life of the program (the
+// mixer's threads and the decoders it pulls in are never unloaded). Null,
+// with the reason on stderr and in the log, when it cannot be loaded.
+const MixerLibrary* LoadMixer(const std::string& soname) {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<MixerLibrary>> loaded;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto it = loaded.find(soname); it != loaded.end()) return it->second.get();
+  auto mix = std::make_unique<MixerLibrary>();
+  std::string error;
+  if (void* lib = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    MixerLibrary& m = *mix;
+    const bool all = Resolve(lib, "Mix_Init", m.Init) && Resolve(lib, "Mix_Quit", m.Quit) &&
+                     Resolve(lib, "Mix_OpenAudio", m.OpenAudio) &&
+                     Resolve(lib, "Mix_CloseAudio", m.CloseAudio) &&
+                     Resolve(lib, "Mix_QuerySpec", m.QuerySpec) &&
+                     Resolve(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
+                     Resolve(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+                     Resolve(lib, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
+                     Resolve(lib, "Mix_FreeChunk", m.FreeChunk) &&
+                     Resolve(lib, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+                     Resolve(lib, "Mix_HaltChannel", m.HaltChannel) &&
+                     Resolve(lib, "Mix_Playing", m.Playing) &&
+                     Resolve(lib, "Mix_HookMusic", m.HookMusic);
+    if (!all) {
+      error = "a function is missing";
+      dlclose(lib);
+    }
+  } else {
+    const char* why = dlerror();
+    error = why ? why : "not found";
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "reedwing: cannot load %s (%s); the game plays without sound\n",
+                 soname.c_str(), error.c_str());
+    LogLine("library").Str("op", "missing").Str("name", soname).Str("error", error);
+    mix.reset();
+  }
+  return (loaded[soname] = std::move(mix)).get();
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string defaultSoundPath, std::string mixerLibrary)
+    : mixerLibrary_(std::move(mixerLibrary)), defaultPath_(std::move(defaultSoundPath)) {}
 
 SdlAudio::~SdlAudio() {
   Close();
@@ -26,17 +98,21 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Open() {
   if (open_ || triedOpen_) return open_;
   triedOpen_ = true;
+  const MixerLibrary* mix = LoadMixer(mixerLibrary_);
+  if (!mix) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channels_);
+  mix->QuerySpec(&rate_, &format, &channels_);
   format_ = format;
   bytesPerFrame_ = channels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-  Mix_AllocateChannels(1);
+  mix->AllocateChannels(1);
+  mix_ = mix;
   open_ = true;
   return true;
 }
@@ -47,14 +123,15 @@ void SdlAudio::Close() {
   StopMusic();
   tunes_.clear();
   play_ = MusicPlay{};
-  Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : cues_) Mix_FreeChunk(chunk);
+  mix_->HaltChannel(-1);
+  for (auto& [path, chunk] : cues_) mix_->FreeChunk(chunk);
   cues_.clear();
-  if (chime_) Mix_FreeChunk(chime_);
+  if (chime_) mix_->FreeChunk(chime_);
   chime_ = nullptr;
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->CloseAudio();
+  mix_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mix_ = nullptr;
   open_ = false;
   triedOpen_ = false;
 }
@@ -110,10 +187,10 @@ Mix_Chunk* SdlAudio::LoadCue(const std::string& hostPath) {
   std::vector<uint8_t> wave = HonestWave(hostPath);
   if (wave.empty()) return nullptr;
   Mix_Chunk* chunk =
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+      mix_->LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
   if (!chunk) return nullptr;
   if (chunk->alen == 0) {
-    Mix_FreeChunk(chunk);
+    mix_->FreeChunk(chunk);
     return nullptr;
   }
   cues_[hostPath] = chunk;
@@ -132,20 +209,20 @@ bool SdlAudio::StartWave(const std::string& hostPath, double& length) {
   }
   Mix_Chunk* chunk = LoadCue(hostPath);
   if (!chunk) return false;
-  Mix_HaltChannel(kWaveChannel);
-  if (Mix_PlayChannel(kWaveChannel, chunk, 0) < 0) return false;
+  mix_->HaltChannel(kWaveChannel);
+  if (mix_->PlayChannelTimed(kWaveChannel, chunk, 0, -1) < 0) return false;
   length = ChunkSeconds(chunk);
   return true;
 }
 
 bool SdlAudio::WavePlaying() {
   if (!open_) return SecondsNow() < silentWaveEnd_;
-  return Mix_Playing(kWaveChannel) != 0;
+  return mix_->Playing(kWaveChannel) != 0;
 }
 
 void SdlAudio::StopWave() {
   silentWaveEnd_ = 0;
-  if (open_) Mix_HaltChannel(kWaveChannel);
+  if (open_) mix_->HaltChannel(kWaveChannel);
 }
 
 Mix_Chunk* SdlAudio::Chime() {
@@ -161,7 +238,7 @@ Mix_Chunk* SdlAudio::Chime() {
     if (t > 0.08) v += 0.25 * std::sin(2 * M_PI * 660 * t) * std::exp(-(t - 0.08) / 0.1);
     for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = static_cast<int16_t>(v * 32767);
   }
-  chime_ = Mix_QuickLoad_RAW(chimePcm_.data(), static_cast<Uint32>(chimePcm_.size()));
+  chime_ = mix_->QuickLoad_RAW(chimePcm_.data(), static_cast<Uint32>(chimePcm_.size()));
   return chime_;
 }
 
@@ -172,8 +249,8 @@ void SdlAudio::PlayDefaultSound() {
   if (!path.empty() && FileExists(path) && StartWave(path, length)) return;
   if (!open_) return;
   if (Mix_Chunk* chunk = Chime()) {
-    Mix_HaltChannel(kWaveChannel);
-    Mix_PlayChannel(kWaveChannel, chunk, 0);
+    mix_->HaltChannel(kWaveChannel);
+    mix_->PlayChannelTimed(kWaveChannel, chunk, 0, -1);
   }
 }
 
@@ -400,7 +477,7 @@ void SdlAudio::BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation)
   std::lock_guard<std::mutex> lock(musicMutex_);
   if (generation != musicGeneration_) return;  // stopped or replaced meanwhile
   play_ = MusicPlay{std::move(pieces)};
-  Mix_HookMusic(&SdlAudio::MixMusic, this);
+  mix_->HookMusic(&SdlAudio::MixMusic, this);
   hooked_ = true;
 }
 
@@ -433,7 +510,7 @@ void SdlAudio::StopMusic() {
   std::lock_guard<std::mutex> lock(musicMutex_);
   ++musicGeneration_;
   // Once the hook is out the audio thread no longer reads the play.
-  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+  if (hooked_) mix_->HookMusic(nullptr, nullptr);
   hooked_ = false;
 }
 

@@ -10,6 +10,12 @@
 // as a repeat count, so a quarter of an hour of music costs one tune's
 // memory (a 150 s tune: 26 MB). Only the tunes of the play now starting are
 // kept.
+//
+// SDL2_mixer is loaded when the device first opens (inside the first long
+// wait of the start-up), not by the program's loader: with it come some
+// sixty libraries (synthesisers, trackers, codecs the game never plays),
+// which would all be mapped and bound before the window could show. When it
+// cannot be loaded the game plays on in silence, as without a device.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -26,12 +32,17 @@
 
 namespace rw {
 
+struct MixerLibrary;
+
 class SdlAudio {
  public:
+  static constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
   // defaultSoundPath: the wave the default sound plays (empty: the game
   // folder's audio\default.wav); when it is missing a short chime made
   // here plays instead. Close (or destroy) before SDL_Quit.
-  explicit SdlAudio(std::string defaultSoundPath = "");
+  // mixerLibrary: the shared library the mixer is loaded from.
+  explicit SdlAudio(std::string defaultSoundPath = "", std::string mixerLibrary = kMixerLibrary);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -88,6 +99,8 @@ class SdlAudio {
   static void SDLCALL MixMusic(void* udata, Uint8* stream, int len);
   double SecondsNow() const;
 
+  std::string mixerLibrary_;
+  const MixerLibrary* mix_ = nullptr;  // set while open
   bool open_ = false;
   bool triedOpen_ = false;
   int rate_ = 44100, channels_ = 2, bytesPerFrame_ = 4;
