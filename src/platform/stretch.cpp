@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "platform/surface.h"
@@ -42,6 +43,19 @@ RW_HOT void RunRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t
     } else {
       for (int i = 0; i < len; ++i) to[i] = from[i];
     }
+  }
+}
+
+// The same runs as whole vectors, as many for every run as the longest
+// needs: a run's last vector spills past its end into the columns of the
+// runs after it, which write over it in turn. Only runs whose spill stays
+// inside both rows come here; RunRow makes the rest exactly.
+RW_HOT void SpillRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
+                     int count, int vectors) {
+  for (int r = 0; r < count; ++r, runs += 3) {
+    Pixel* to = d + runs[0];
+    const Pixel* from = s + runs[1];
+    for (int v = 0; v < vectors; ++v) Store(to + 8 * v, Load(from + 8 * v));
   }
 }
 
@@ -82,49 +96,57 @@ RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int
 }
 
 #if RW_STRETCH_AVX2
-// The same rows with AVX2 on the processors that have it. A group of eight
-// destination columns whose sources span at most eight pixels (enlarging)
-// is one load and one lane permute; within sixteen (shrinking to half size
-// or more) two of each and a blend; wider spans (small scales) a gather.
-// Masks hold the lane in their low three bits and, for the second load,
-// the sign bit that picks it in the blend.
-__attribute__((target("avx2"), always_inline)) inline void Permute1(Pixel* d, const Pixel* s,
-                                                                    int32_t base,
-                                                                    const int32_t* mask) {
+// The same rows with AVX2 on the processors that have it, by halves: the
+// four destination columns of each half of a group take their sources from
+// a window of W pixels (4 enlarging, 8 down to about half size, 16 down to
+// a fifth), read as four-pixel quads, the two halves' quads side by side in
+// one register. Permutes within 128-bit lanes and blends are cheap here;
+// the lane-crossing permute costs about three times as much. A mask lane
+// holds its source's place in the window: bits 0-1 the pixel in its quad,
+// bit 31 (and bit 30 for W = 16) which quad.
+// Four pixels at lo in the low lane, four at hi in the high one.
+__attribute__((target("avx2"), always_inline)) inline __m256 Quads(const Pixel* lo,
+                                                                   const Pixel* hi) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
+  return _mm256_castsi256_ps(
+      _mm256_blend_epi32(_mm256_castsi128_si256(a), _mm256_broadcastsi128_si256(b), 0xF0));
+}
+
+template <int W, bool Near>
+__attribute__((target("avx2"), always_inline)) inline void Lanes(Pixel* d, const Pixel* s,
+                                                                 const int32_t* at,
+                                                                 const int32_t* mask) {
+  const Pixel* lo = s + at[0];
+  const Pixel* hi = s + at[1];
   const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
-  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_permutevar8x32_epi32(a, m));
+  __m256 r = _mm256_permutevar_ps(
+      Near ? _mm256_loadu_ps(reinterpret_cast<const float*>(lo)) : Quads(lo, hi), m);
+  if constexpr (W >= 8) {
+    const __m256 q1 = _mm256_permutevar_ps(
+        Near ? _mm256_loadu_ps(reinterpret_cast<const float*>(lo + 4)) : Quads(lo + 4, hi + 4), m);
+    r = _mm256_blendv_ps(r, q1, _mm256_castsi256_ps(m));
+  }
+  if constexpr (W == 16) {
+    const __m256 q2 = _mm256_permutevar_ps(Quads(lo + 8, hi + 8), m);
+    const __m256 q3 = _mm256_permutevar_ps(Quads(lo + 12, hi + 12), m);
+    const __m256 upper = _mm256_blendv_ps(q2, q3, _mm256_castsi256_ps(m));
+    r = _mm256_blendv_ps(r, upper, _mm256_castsi256_ps(_mm256_slli_epi32(m, 1)));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_castps_si256(r));
 }
 
-__attribute__((target("avx2"), always_inline)) inline void Permute2(Pixel* d, const Pixel* s,
-                                                                    int32_t base,
-                                                                    const int32_t* mask) {
-  const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
-  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base));
-  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base + 8));
-  const __m256 pa = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(a, m));
-  const __m256 pb = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(b, m));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
-                      _mm256_castps_si256(_mm256_blendv_ps(pa, pb, _mm256_castsi256_ps(m))));
-}
-
-// groups - 1 groups at 8 * g, then the last one at n - 8.
-__attribute__((target("avx2"))) void Permute1Row(Pixel* __restrict d, const Pixel* __restrict s,
-                                                 const int32_t* __restrict base,
-                                                 const int32_t* __restrict mask, int groups,
-                                                 int n) {
+// groups - 1 groups at 8 * g, then the last one at n - 8. at holds each
+// group's two window starts.
+template <int W, bool Near = false>
+__attribute__((target("avx2"))) void LaneRow(Pixel* __restrict d, const Pixel* __restrict s,
+                                             const int32_t* __restrict at,
+                                             const int32_t* __restrict mask, int groups, int n) {
   int g = 0;
-  for (; g < groups - 1; ++g) Permute1(d + 8 * g, s, base[g], mask + 8 * g);
-  Permute1(d + n - 8, s, base[g], mask + 8 * g);
-}
-
-__attribute__((target("avx2"))) void Permute2Row(Pixel* __restrict d, const Pixel* __restrict s,
-                                                 const int32_t* __restrict base,
-                                                 const int32_t* __restrict mask, int groups,
-                                                 int n) {
-  int g = 0;
-  for (; g < groups - 1; ++g) Permute2(d + 8 * g, s, base[g], mask + 8 * g);
-  Permute2(d + n - 8, s, base[g], mask + 8 * g);
+  for (; g < groups - 1; ++g) {
+    Lanes<W, Near>(d + 8 * g, s, at + 2 * g, mask + 8 * g);
+  }
+  Lanes<W, Near>(d + n - 8, s, at + 2 * g, mask + 8 * g);
 }
 
 __attribute__((target("avx2"))) void GatherRowAvx2(Pixel* __restrict d, const Pixel* __restrict s,
@@ -167,6 +189,32 @@ void Step(int32_t* __restrict out, int n, int64_t from, int64_t i0, int64_t sw, 
   }
 }
 
+// Every w / gcd columns the pattern repeats, sw / gcd source columns on.
+struct Period {
+  int64_t columns, sources;
+};
+Period PeriodOf(int64_t sw, int64_t w) {
+  const int64_t g = std::gcd(sw, w);
+  return {w / g, sw / g};
+}
+
+// The same columns as Step. After one period stepped (taken to whole
+// groups of eight, so the copies below are whole vectors apart), each
+// column is the one a period before, moved on.
+void Columns(int32_t* __restrict out, int n, int64_t from, int64_t i0, int64_t sw, int64_t w) {
+  const Period p = PeriodOf(sw, w);
+  const int64_t times = 8 / std::gcd<int64_t>(p.columns, 8);
+  const int64_t span = p.columns * times;
+  if (span * 2 > n) {
+    Step(out, n, from, i0, sw, w);
+    return;
+  }
+  const int m = static_cast<int>(span);
+  Step(out, m, from, i0, sw, w);
+  const int32_t on = static_cast<int32_t>(p.sources * times);
+  for (int k = m; k < n; ++k) out[k] = out[k - m] + on;
+}
+
 }  // namespace
 
 // Nearest neighbour as COLORONCOLOR does it: destination column i of the
@@ -203,9 +251,20 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   thread_local std::vector<int32_t> columns;
   std::vector<int32_t>& xt = columns;
   xt.resize(n);
-  Step(xt.data(), n, sx, i0, sw, w);
+  Columns(xt.data(), n, sx, i0, sw, w);
 
-  enum class Kind { Gather, Runs, Shuffle, Permute1, Permute2, GatherAvx2 } kind = Kind::Gather;
+  enum class Kind {
+    Gather,
+    Runs,
+    Shuffle,
+    Lanes4,
+    Lanes8,
+    Lanes8Near,
+    Lanes16,
+    GatherAvx2
+  } kind = Kind::Gather;
+  int spilled = 0, vectors = 0;
+  const Pixel* maskAt = nullptr;
   thread_local std::vector<int32_t> base;
   thread_local std::vector<Pixel> idx;  // eight a group
   thread_local std::vector<int32_t> runs;
@@ -213,57 +272,105 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   // Group g makes destination columns i .. i + 7, the last one flush with
   // the row's end (overlapping the one before).
   auto groupStart = [n](int g) { return std::min(8 * g, n - 8); };
-#if RW_STRETCH_AVX2
-  if (n >= 8 && HaveAvx2()) {
-    int span = 0;
-    for (int g = 0; g < groups; ++g) {
-      const int i = groupStart(g);
-      span = std::max(span, xt[i + 7] - xt[i]);
+  // Near full size the columns go in long runs of consecutive sources
+  // (41/40: 41 columns from 40 pixels, 39/40: 39 of every 40 pixels); one
+  // period shows how long.
+  const Period period = PeriodOf(sw, w);
+  {
+    const int sample = static_cast<int>(std::min<int64_t>(n, period.columns + 1));
+    int breaks = 1;
+    for (int i = 1; i < sample; ++i) breaks += xt[i] != xt[i - 1] + 1;
+    if (sample >= 24 * breaks) {
+      kind = Kind::Runs;
+      runs.clear();
+      int longest = 0;
+      for (int i = 0; i < n; ++i) {
+        if (i > 0 && xt[i] == xt[i - 1] + 1) {
+          longest = std::max(longest, ++runs.back());
+        } else {
+          runs.insert(runs.end(), {i, xt[i], 1});
+        }
+      }
+      longest = std::max(longest, 1);
+      vectors = (longest + 7) / 8;
+      const int count = static_cast<int>(runs.size() / 3);
+      while (spilled < count && runs[3 * spilled] + 8 * vectors <= n &&
+             runs[3 * spilled + 1] + 8 * vectors <= srcW)
+        ++spilled;
     }
-    const int width = span < 8 ? 8 : span < 16 ? 16 : 0;
+  }
+#if RW_STRETCH_AVX2
+  if (kind == Kind::Gather && n >= 8 && HaveAvx2()) {
+    // The widest span of four consecutive columns picks the window; one
+    // period holds every span there is. From about two thirds of full size
+    // up, a group's eight sources lie within twelve pixels and its second
+    // half's start four on: then one load holds both halves' quads.
+    const int scan = static_cast<int>(std::min<int64_t>(n - 8, period.columns + 8));
+    int span = 0, span8 = 0, gap = 8;
+    for (int i = 0; i <= scan; ++i) {
+      span = std::max({span, xt[i + 3] - xt[i], xt[i + 7] - xt[i + 4]});
+      span8 = std::max(span8, xt[i + 7] - xt[i]);
+      gap = std::min(gap, xt[i + 4] - xt[i]);
+    }
+    const int width = span < 4 ? 4 : span < 8 ? 8 : span < 16 ? 16 : 0;
+    const bool near = width == 8 && span8 < 12 && gap >= 4 && srcW >= 12;
     if (width == 0 || srcW < width) {
       kind = Kind::GatherAvx2;
     } else {
-      // Loads start at the group's first source column, or as far left as
-      // keeps them inside the row.
-      kind = width == 8 ? Kind::Permute1 : Kind::Permute2;
-      base.resize(groups);
-      idx.resize(static_cast<size_t>(groups) * 8);
-      for (int g = 0; g < groups; ++g) {
+      // A window starts at its first source column, or as far left as
+      // keeps it inside the row.
+      kind = near         ? Kind::Lanes8Near
+             : width == 4 ? Kind::Lanes4
+             : width == 8 ? Kind::Lanes8
+                          : Kind::Lanes16;
+      base.resize(static_cast<size_t>(groups) * 2);
+      idx.resize(static_cast<size_t>(groups) * 8 + 8);
+      int32_t* at = base.data();
+      // Masks on whole vectors: one load each, never split across lines.
+      Pixel* mask = idx.data() + (8 - (reinterpret_cast<uintptr_t>(idx.data()) / 4) % 8) % 8;
+      maskAt = mask;
+      const int32_t last = srcW - (near ? 12 : width);
+      auto fill = [&](int g) {
         const int i = groupStart(g);
-        const int32_t b = std::min(xt[i], srcW - width);
-        base[g] = b;
+        const int32_t w0 = std::min(xt[i], last);
+        at[2 * g] = w0;
+        at[2 * g + 1] = near ? w0 + 4 : std::min(xt[i + 4], last);
         for (int k = 0; k < 8; ++k) {
-          const int32_t lane = xt[i + k] - b;
-          idx[8 * g + k] = Pixel(lane & 7) | (lane >= 8 ? 0x80000000u : 0u);
+          const Pixel lane = Pixel(xt[i + k] - at[2 * g + k / 4]);
+          mask[8 * g + k] = (lane & 3u) | ((lane & 4u) << 29) | ((lane & 8u) << 27);
         }
+      };
+      // Groups repeat too, every period of columns that is whole groups:
+      // the same masks, the windows moved on. Those near the row's end may
+      // have their windows held inside it, and the last sits flush with the
+      // end, so they are made afresh.
+      const int64_t every = period.columns / std::gcd<int64_t>(period.columns, 8);
+      const int repeat = every < groups ? static_cast<int>(every) : groups;
+      for (int g = 0; g < repeat; ++g) fill(g);
+      const int32_t on = static_cast<int32_t>(period.sources * (8 * every / period.columns));
+      for (int g = repeat; g < groups - 1; ++g) {
+        at[2 * g] = at[2 * (g - repeat)] + on;
+        at[2 * g + 1] = at[2 * (g - repeat) + 1] + on;
+        std::memcpy(mask + 8 * g, mask + 8 * (g - repeat), 8 * sizeof(Pixel));
+      }
+      for (int g = groups - 1; g >= repeat; --g) {
+        const bool held = xt[groupStart(g) + (near ? 0 : 4)] > last;
+        if (g < groups - 1 && !held) break;
+        fill(g);
       }
     }
   }
 #endif
-  if (kind == Kind::Gather) {
-    // Runs of consecutive source columns; worth it when they are long.
-    runs.clear();
-    for (int i = 0; i < n; ++i) {
-      if (i > 0 && xt[i] == xt[i - 1] + 1) {
-        ++runs.back();
-      } else {
-        runs.insert(runs.end(), {i, xt[i], 1});
-      }
-    }
-    if (static_cast<int>(runs.size() / 3) * 12 <= n) {
-      kind = Kind::Runs;
-    } else if (n >= 8) {
-      kind = Kind::Shuffle;
-      base.resize(groups);
-      idx.resize(static_cast<size_t>(groups) * 8);
-      for (int g = 0; g < groups; ++g) {
-        const int i = groupStart(g);
-        const int32_t b = xt[i];
-        const bool fits = xt[i + 7] - b < 16 && int64_t(b) + 16 <= srcW;
-        base[g] = fits ? b : -1;
-        for (int k = 0; k < 8; ++k) idx[8 * g + k] = fits ? Pixel(xt[i + k] - b) : 0;
-      }
+  if (kind == Kind::Gather && n >= 8) {
+    kind = Kind::Shuffle;
+    base.resize(groups);
+    idx.resize(static_cast<size_t>(groups) * 8);
+    for (int g = 0; g < groups; ++g) {
+      const int i = groupStart(g);
+      const int32_t b = xt[i];
+      const bool fits = xt[i + 7] - b < 16 && int64_t(b) + 16 <= srcW;
+      base[g] = fits ? b : -1;
+      for (int k = 0; k < 8; ++k) idx[8 * g + k] = fits ? Pixel(xt[i + k] - b) : 0;
     }
   }
 
@@ -292,20 +399,26 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       const Pixel* srcRow = from->Row(static_cast<int>(srow));
       switch (kind) {
 #if RW_STRETCH_AVX2
-        case Kind::Permute1:
-          Permute1Row(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(idx.data()), groups,
-                      n);
+        case Kind::Lanes4:
+          LaneRow<4>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
           break;
-        case Kind::Permute2:
-          Permute2Row(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(idx.data()), groups,
-                      n);
+        case Kind::Lanes8:
+          LaneRow<8>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
+          break;
+        case Kind::Lanes8Near:
+          LaneRow<8, true>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups,
+                           n);
+          break;
+        case Kind::Lanes16:
+          LaneRow<16>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
           break;
         case Kind::GatherAvx2:
           GatherRowAvx2(d, srcRow, xt.data(), n);
           break;
 #endif
         case Kind::Runs:
-          RunRow(d, srcRow, runs.data(), static_cast<int>(runs.size() / 3));
+          SpillRow(d, srcRow, runs.data(), spilled, vectors);
+          RunRow(d, srcRow, runs.data() + 3 * spilled, static_cast<int>(runs.size() / 3) - spilled);
           break;
         case Kind::Shuffle:
           ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
