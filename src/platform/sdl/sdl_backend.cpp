@@ -76,6 +76,47 @@ void OpaqueRow(Uint32* d, const Pixel* s, int n, Uint32 opaque) {
   for (; x < n; ++x) d[x] = s[x] | opaque;
 }
 
+// Row y of the picture over a row as it stands (in the window surface, its
+// alpha bits set, or in the kept copy), in one pass that reads each row once:
+// compared a block at a time, written from the first block that differs.
+// True when the row changed.
+bool SyncRow(Uint32* d, const Pixel* s, int n, Uint32 opaque) {
+  typedef Uint32 V4 __attribute__((vector_size(16)));
+  const V4 bits = {opaque, opaque, opaque, opaque};
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    V4 a0, a1, b0, b1;
+    std::memcpy(&a0, s + x, sizeof a0);
+    std::memcpy(&a1, s + x + 4, sizeof a1);
+    std::memcpy(&b0, d + x, sizeof b0);
+    std::memcpy(&b1, d + x + 4, sizeof b1);
+    const V4 diff = ((a0 | bits) ^ b0) | ((a1 | bits) ^ b1);
+    uint64_t half[2];
+    std::memcpy(half, &diff, sizeof half);
+    if (half[0] | half[1]) break;
+  }
+  for (; x < n && d[x] == (s[x] | opaque); ++x) {
+  }
+  if (x >= n) return false;
+  if (!opaque)
+    std::memcpy(d + x, s + x, static_cast<size_t>(n - x) * sizeof(Pixel));
+  else
+    OpaqueRow(d + x, s + x, n - x, opaque);
+  return true;
+}
+
+// The surface takes the picture's pixels as they are, but for alpha bits.
+bool HoldsPicture(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
+         f->Bmask == 0x000000FF;
+}
+
+Uint32* SurfaceRow(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                   static_cast<size_t>(y) * s->pitch);
+}
+
 SdlBackend* g_live = nullptr;
 
 void ReleaseAtExit() {
@@ -405,7 +446,7 @@ void SdlBackend::WindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-      surface_ = nullptr;
+      DropSurface();
       Layout();
       fullRedraw_ = pending_ = true;
       ApplyClip();
@@ -551,10 +592,11 @@ void SdlBackend::WaitEvent(double deadline) {
 // ---- display -------------------------------------------------------------
 
 void SdlBackend::ShowWindow() {
+  Keep();  // showing may give the window a new surface
   SDL_ShowWindow(window_);
   SDL_MaximizeWindow(window_);
   SDL_RaiseWindow(window_);
-  surface_ = nullptr;
+  DropSurface();
   Layout();
   fullRedraw_ = pending_ = true;
   Flush();
@@ -592,14 +634,82 @@ void SdlBackend::Layout() {
   }
 }
 
-void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
-  // Only rows that changed are copied and shown again.
-  int top = kPictureH, bottom = 0;
+SDL_Surface* SdlBackend::Target() {
+  if (!window_) return nullptr;
+  if (!surface_) surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ && (surface_->w != windowW_ || surface_->h != windowH_)) {
+    Keep();
+    Layout();
+    fullRedraw_ = true;
+  }
+  return surface_;
+}
+
+SDL_Surface* SdlBackend::HoldingTarget() {
+  if (scaled_) {
+    Keep();
+    return nullptr;
+  }
+  SDL_Surface* target = Target();
+  if (!target || scaled_ || !HoldsPicture(target)) {
+    Keep();
+    return nullptr;
+  }
+  if (held_ && (heldX_ != offX_ || heldY_ != offY_)) Keep();
+  return target;
+}
+
+void SdlBackend::Keep() {
+  if (!held_) return;
+  held_ = false;
+  if (!surface_) return;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   for (int y = 0; y < kPictureH; ++y) {
-    if (std::memcmp(shown_.Row(y), rows[y], kPictureW * sizeof(Pixel)) != 0) {
-      std::memcpy(shown_.Row(y), rows[y], kPictureW * sizeof(Pixel));
-      top = std::min(top, y);
-      bottom = y + 1;
+    const Uint32* s = SurfaceRow(surface_, heldY_ + y) + heldX_;
+    Pixel* d = shown_.Row(y);
+    for (int x = 0; x < kPictureW; ++x) d[x] = s[x] & 0x00FFFFFF;
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlBackend::DropSurface() {
+  Keep();
+  surface_ = nullptr;
+  fullRedraw_ = true;
+}
+
+void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
+  // Only rows that changed are written and shown again.
+  int top = kPictureH, bottom = 0;
+  if (SDL_Surface* target = HoldingTarget()) {
+    const Uint32 opaque = target->format->Amask;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    if (!held_) {
+      // The surface takes the whole picture (and its black surround when
+      // it is new); from here on it holds the picture.
+      if (fullRedraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      for (int y = 0; y < kPictureH; ++y)
+        OpaqueRow(SurfaceRow(target, offY_ + y) + offX_, rows[y], kPictureW, opaque);
+      held_ = true;
+      heldX_ = offX_;
+      heldY_ = offY_;
+      top = 0;
+      bottom = kPictureH;
+    } else {
+      for (int y = 0; y < kPictureH; ++y) {
+        if (SyncRow(SurfaceRow(target, offY_ + y) + offX_, rows[y], kPictureW, opaque)) {
+          top = std::min(top, y);
+          bottom = y + 1;
+        }
+      }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  } else {
+    for (int y = 0; y < kPictureH; ++y) {
+      if (SyncRow(shown_.Row(y), rows[y], kPictureW, 0)) {
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
     }
   }
   if (top < bottom) {
@@ -617,18 +727,17 @@ void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
 }
 
 void SdlBackend::Present(const Surface& frame, bool force) {
+  std::array<const Pixel*, kPictureH> rows;
   if (frame.Width() == kPictureW && frame.Height() == kPictureH) {
-    std::array<const Pixel*, kPictureH> rows;
     for (int y = 0; y < kPictureH; ++y) rows[y] = frame.Row(y);
     PresentRows(rows.data(), force);
     return;
   }
-  shown_.Clear();
-  Blt(shown_, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
-  dirtyTop_ = 0;
-  dirtyBottom_ = kPictureH;
-  pending_ = true;
-  if (force || PresentDue(Now())) Flush();
+  // Another size: black where it does not reach.
+  Surface whole(kPictureW, kPictureH);
+  Blt(whole, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
+  for (int y = 0; y < kPictureH; ++y) rows[y] = whole.Row(y);
+  PresentRows(rows.data(), force);
 }
 
 void SdlBackend::FlushIfDue() {
@@ -636,8 +745,7 @@ void SdlBackend::FlushIfDue() {
 }
 
 SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
-  const bool direct = target->format->BytesPerPixel == 4 && target->format->Rmask == 0x00FF0000 &&
-                      target->format->Gmask == 0x0000FF00 && target->format->Bmask == 0x000000FF;
+  const bool direct = HoldsPicture(target);
   const Uint32 opaque = target->format->Amask;
   if (!scaled_) {
     // 1:1, clipped to the window.
@@ -710,30 +818,36 @@ SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
 }
 
 void SdlBackend::Flush() {
-  if (!window_) return;
-  if (!surface_) surface_ = SDL_GetWindowSurface(window_);
-  SDL_Surface* target = surface_;
+  SDL_Surface* target = Target();
   if (!target) return;
-  if (target->w != windowW_ || target->h != windowH_) {
-    Layout();
-    fullRedraw_ = true;
-  }
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  if (held_ && (scaled_ || !HoldsPicture(target))) Keep();
   bool ok;
   if (fullRedraw_) {
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    DrawRows(target, 0, kPictureH);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!held_) {
+      if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      DrawRows(target, 0, kPictureH);
+      if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+      // Whole and 1:1, the surface holds the picture from now on.
+      if (!scaled_ && HoldsPicture(target)) {
+        held_ = true;
+        heldX_ = offX_;
+        heldY_ = offY_;
+      }
+    }
     ok = SDL_UpdateWindowSurface(window_) == 0;
   } else {
-    SDL_Rect r = DrawRows(target, dirtyTop_, dirtyBottom_);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_Rect r{heldX_, heldY_ + dirtyTop_, kPictureW, dirtyBottom_ - dirtyTop_};
+    if (!held_) {
+      if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+      r = DrawRows(target, dirtyTop_, dirtyBottom_);
+      if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    }
     ok = r.w <= 0 || r.h <= 0 || SDL_UpdateWindowSurfaceRects(window_, &r, 1) == 0;
   }
   if (!ok) {
     // The surface went stale (the window changed size): fetch it again next time.
-    surface_ = nullptr;
-    fullRedraw_ = true;
+    DropSurface();
   } else {
     fullRedraw_ = false;
   }
@@ -744,7 +858,7 @@ void SdlBackend::Flush() {
 
 void SdlBackend::SetPictureScale(int scale) {
   pictureScale_ = std::clamp(scale, 1, 16);
-  surface_ = nullptr;
+  DropSurface();
   Layout();
   fullRedraw_ = pending_ = true;
   ApplyClip();
@@ -766,6 +880,8 @@ void SdlBackend::DesktopSize(int& width, int& height) {
 
 bool SdlBackend::ChangeDisplayMode(int width, int height) {
   const bool full = width == kPictureW && height == kPictureH;
+  // The picture out of the window surface while it is still the window's.
+  Keep();
   int rc;
   if (full) {
     rc = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -780,7 +896,7 @@ bool SdlBackend::ChangeDisplayMode(int width, int height) {
   }
   if (rc != 0) return false;
   fullScreen_ = full;
-  surface_ = nullptr;
+  DropSurface();
   Layout();
   fullRedraw_ = pending_ = true;
   ApplyClip();

@@ -76,8 +76,19 @@ class SdlBackend : public Backend {
 
   // Where the picture lies in the window after a size or mode change.
   void Layout();
-  // Draws rows [y0, y1) of the shown picture into the window surface and
-  // returns the window rectangle they cover.
+  // The window surface, fetched again when it was let go; null when the
+  // window has none.
+  SDL_Surface* Target();
+  // The window surface when the picture goes straight into it (1:1 into
+  // 32-bit xRGB), else null.
+  SDL_Surface* HoldingTarget();
+  // The picture out of the window surface into shown_, before the surface
+  // is let go or stops holding it.
+  void Keep();
+  // Lets the window surface go (it is fetched again at the next present).
+  void DropSurface();
+  // Draws rows [y0, y1) of shown_ into the window surface and returns the
+  // window rectangle they cover.
   SDL_Rect DrawRows(SDL_Surface* target, int y0, int y1);
   void Flush();
   bool PresentDue(double now) const { return pending_ && now >= lastPresent_ + refreshInterval_; }
@@ -97,8 +108,13 @@ class SdlBackend : public Backend {
   int desktopW_ = 640, desktopH_ = 480;
 
   // The picture as last given to Present, and the rows changed since the
-  // window last showed it.
+  // window last showed it. Shown 1:1 in a 32-bit xRGB window surface, the
+  // picture is written straight into that surface (held_, at heldX_,
+  // heldY_), which the display reads only at a present; shown_ is then
+  // older and is brought up to date only when the surface is let go.
   Surface shown_;
+  bool held_ = false;
+  int heldX_ = 0, heldY_ = 0;
   int dirtyTop_ = 0, dirtyBottom_ = 0;
   bool fullRedraw_ = true;
   bool pending_ = false;
