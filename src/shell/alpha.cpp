@@ -1,6 +1,7 @@
 #include "shell/alpha.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -42,7 +43,7 @@ void LoadBuiltInAlpha(Surface& out) {
   Surface decoded;
   if (DecodeBmp24(reedwing_alpha_bmp, size, decoded) && decoded.Width() == 520 &&
       decoded.Height() == 404) {
-    out = decoded;
+    out = std::move(decoded);
     return;
   }
   out.Resize(520, 404);
