@@ -161,9 +161,11 @@ __attribute__((target("avx2"))) void GatherRowAvx2(Pixel* __restrict d, const Pi
   }
 }
 
+bool avx2Allowed = true;
+
 bool HaveAvx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
+  return yes && avx2Allowed;
 }
 #endif
 
@@ -217,6 +219,17 @@ void Columns(int32_t* __restrict out, int n, int64_t from, int64_t i0, int64_t s
 
 }  // namespace
 
+// Tests hold the AVX2 rows and the plain ones to the same pixels; false
+// makes the stretch use the plain ones.
+void StretchUsesAvx2(bool on);
+void StretchUsesAvx2(bool on) {
+#if RW_STRETCH_AVX2
+  avx2Allowed = on;
+#else
+  (void)on;
+#endif
+}
+
 // Nearest neighbour as COLORONCOLOR does it: destination column i of the
 // w columns takes source column sx + floor(i * sw / w), and rows the same
 // way, so whole columns and rows are dropped (shrinking) or repeated
@@ -264,7 +277,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     GatherAvx2
   } kind = Kind::Gather;
   int spilled = 0, vectors = 0;
-  const Pixel* maskAt = nullptr;
+  [[maybe_unused]] const Pixel* maskAt = nullptr;
   thread_local std::vector<int32_t> base;
   thread_local std::vector<Pixel> idx;  // eight a group
   thread_local std::vector<int32_t> runs;
