@@ -1,7 +1,10 @@
 // Stretch copies in COLORONCOLOR mode, the way a flock's sprite sheets are
 // scaled whenever its apparent size changes. Our own loops: per-scale tables
-// of source columns, rows made by runs, shuffles or gathers, repeated rows
-// copied from the row just made.
+// of source columns and of groups of eight, one period of each worked out
+// and the rest repeated from it; rows made by whole-vector runs near full
+// size, by permutes within 128-bit lanes (AVX2, chosen at run time) or
+// two-vector shuffles elsewhere, a pixel at a time at the smallest scales;
+// repeated rows copied from the row just made.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -149,18 +152,6 @@ __attribute__((target("avx2"))) void LaneRow(Pixel* __restrict d, const Pixel* _
   Lanes<W, Near>(d + n - 8, s, at + 2 * g, mask + 8 * g);
 }
 
-__attribute__((target("avx2"))) void GatherRowAvx2(Pixel* __restrict d, const Pixel* __restrict s,
-                                                   const int32_t* __restrict xt, int n) {
-  int i = 0;
-  for (;; i += 8) {
-    if (i > n - 8) i = n - 8;
-    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xt + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), at, 4));
-    if (i == n - 8) break;
-  }
-}
-
 bool avx2Allowed = true;
 
 bool HaveAvx2() {
@@ -267,15 +258,15 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   Columns(xt.data(), n, sx, i0, sw, w);
 
   enum class Kind {
+    Pick,  // not chosen yet
     Gather,
     Runs,
     Shuffle,
     Lanes4,
     Lanes8,
     Lanes8Near,
-    Lanes16,
-    GatherAvx2
-  } kind = Kind::Gather;
+    Lanes16
+  } kind = Kind::Pick;
   int spilled = 0, vectors = 0;
   [[maybe_unused]] const Pixel* maskAt = nullptr;
   thread_local std::vector<int32_t> base;
@@ -313,7 +304,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
   }
 #if RW_STRETCH_AVX2
-  if (kind == Kind::Gather && n >= 8 && HaveAvx2()) {
+  if (kind == Kind::Pick && n >= 8 && HaveAvx2()) {
     // The widest span of four consecutive columns picks the window; one
     // period holds every span there is. From about two thirds of full size
     // up, a group's eight sources lie within twelve pixels and its second
@@ -328,7 +319,8 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     const int width = span < 4 ? 4 : span < 8 ? 8 : span < 16 ? 16 : 0;
     const bool near = width == 8 && span8 < 12 && gap >= 4 && srcW >= 12;
     if (width == 0 || srcW < width) {
-      kind = Kind::GatherAvx2;
+      // Small scales: a pixel at a time beats the processor's gather here.
+      kind = Kind::Gather;
     } else {
       // A window starts at its first source column, or as far left as
       // keeps it inside the row.
@@ -374,7 +366,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
   }
 #endif
-  if (kind == Kind::Gather && n >= 8) {
+  if (kind == Kind::Pick && n >= 8) {
     kind = Kind::Shuffle;
     base.resize(groups);
     idx.resize(static_cast<size_t>(groups) * 8);
@@ -424,9 +416,6 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
           break;
         case Kind::Lanes16:
           LaneRow<16>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
-          break;
-        case Kind::GatherAvx2:
-          GatherRowAvx2(d, srcRow, xt.data(), n);
           break;
 #endif
         case Kind::Runs:
