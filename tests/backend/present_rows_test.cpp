@@ -227,13 +227,17 @@ TEST_F(PresentSequenceTest, TheDisplayShowsThePictureGivenWhateverCameBefore) {
   backend_->Present(picture, false);
   Change(picture, 80, 200, 300);
   backend_->Present(picture, false);
-  if (backend_->Now() - shown < 0.008) {
+  // (A slow build may pass a refresh in between; then the second is due.)
+  const bool quick = backend_->Now() - shown < 0.008;
+  if (quick) {
     EXPECT_EQ(g_display.updates, updates) << "not due yet";
     EXPECT_EQ(Wrong(before, OneToOne()), 0) << "not due yet";
   }
   Settle();
   EXPECT_EQ(Wrong(picture, OneToOne()), 0) << "not due, then waited";
-  EXPECT_LE(g_display.updates, updates + 1);
+  if (quick) {
+    EXPECT_EQ(g_display.updates, updates + 1) << "both shown in one present";
+  }
 
   // A picture of another size shows on black.
   Surface small = Pattern(320, 200, 9);
