@@ -746,10 +746,16 @@ void Window::ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& 
       if (controls_[i] == top) return true;
     return false;
   };
+  // A transparent label without a caption or border (a click area) draws
+  // nothing: its rows stay the surface's own.
+  auto drawsNothing = [](const Control* c) {
+    return c->kind == ControlKind::Label && c->backStyle != kOpaque && !c->border &&
+           c->caption.empty();
+  };
   const Rect all{0, 0, kPictureWidth, kPictureHeight};
   overlay_.assign(kPictureHeight, 0);
   for (const Control* c : controls_) {
-    if (!c->visible || c->kind == ControlKind::Timer || !drawnAfter(c)) continue;
+    if (!c->visible || c->kind == ControlKind::Timer || drawsNothing(c) || !drawnAfter(c)) continue;
     const Rect r = AbsRect(*c).Intersect(all);
     for (int y = r.y; y < r.y + r.h; ++y) overlay_[y] = 1;
   }

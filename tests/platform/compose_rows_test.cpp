@@ -60,6 +60,13 @@ TEST(WindowComposeRows, EveryRowIsThePictureComposeMakes) {
          f.lblHuntingScreen[9].backStyle = kOpaque;
          f.lblHuntingScreen[9].backColor = Rgb(200, 0, 0);
        }},
+      {"panel hotspots with a border, a fill, or greyed out",
+       [](WindowFixture& f) {
+         f.lblHuntingScreen[0].border = true;
+         f.lblHuntingScreen[4].backStyle = kOpaque;
+         f.lblHuntingScreen[4].backColor = Rgb(0, 255, 0);
+         f.lblHuntingScreen[7].enabled = false;
+       }},
       {"the menu with its boxes", [](WindowFixture& f) { f.ShowMenu(); }},
       {"both surfaces shown: the later covers the earlier",
        [](WindowFixture& f) { f.picMain.visible = true; }},
