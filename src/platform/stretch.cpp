@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -118,11 +119,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256 Quads(const Pixel* 
 
 template <int W, bool Near>
 __attribute__((target("avx2"), always_inline)) inline void Lanes(Pixel* d, const Pixel* s,
-                                                                 const int32_t* at,
-                                                                 const int32_t* mask) {
+                                                                 const int32_t* at, __m256i m) {
   const Pixel* lo = s + at[0];
   const Pixel* hi = s + at[1];
-  const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
   __m256 r = _mm256_permutevar_ps(
       Near ? _mm256_loadu_ps(reinterpret_cast<const float*>(lo)) : Quads(lo, hi), m);
   if constexpr (W >= 8) {
@@ -139,6 +138,10 @@ __attribute__((target("avx2"), always_inline)) inline void Lanes(Pixel* d, const
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_castps_si256(r));
 }
 
+__attribute__((target("avx2"), always_inline)) inline __m256i MaskOf(const int32_t* mask) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
+}
+
 // groups - 1 groups at 8 * g, then the last one at n - 8. at holds each
 // group's two window starts.
 template <int W, bool Near = false>
@@ -146,10 +149,28 @@ __attribute__((target("avx2"))) void LaneRow(Pixel* __restrict d, const Pixel* _
                                              const int32_t* __restrict at,
                                              const int32_t* __restrict mask, int groups, int n) {
   int g = 0;
+#pragma GCC unroll 4
+  for (; g < groups - 1; ++g) Lanes<W, Near>(d + 8 * g, s, at + 2 * g, MaskOf(mask + 8 * g));
+  Lanes<W, Near>(d + n - 8, s, at + 2 * g, MaskOf(mask + 8 * g));
+}
+
+// Two rows at once: each group's mask and windows read once for both, and
+// two source rows streaming in together.
+template <int W, bool Near = false>
+__attribute__((target("avx2"))) void LaneRows(Pixel* __restrict d0, const Pixel* __restrict s0,
+                                              Pixel* __restrict d1, const Pixel* __restrict s1,
+                                              const int32_t* __restrict at,
+                                              const int32_t* __restrict mask, int groups, int n) {
+  int g = 0;
+#pragma GCC unroll 2
   for (; g < groups - 1; ++g) {
-    Lanes<W, Near>(d + 8 * g, s, at + 2 * g, mask + 8 * g);
+    const __m256i m = MaskOf(mask + 8 * g);
+    Lanes<W, Near>(d0 + 8 * g, s0, at + 2 * g, m);
+    Lanes<W, Near>(d1 + 8 * g, s1, at + 2 * g, m);
   }
-  Lanes<W, Near>(d + n - 8, s, at + 2 * g, mask + 8 * g);
+  const __m256i m = MaskOf(mask + 8 * g);
+  Lanes<W, Near>(d0 + n - 8, s0, at + 2 * g, m);
+  Lanes<W, Near>(d1 + n - 8, s1, at + 2 * g, m);
 }
 
 bool avx2Allowed = true;
@@ -384,8 +405,11 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   if (jLo >= jHi) return;
   const int64_t rowQ = sh / h, rowR = sh % h;
   int64_t q = (jLo * sh) / h, r = (jLo * sh) % h;
+  // The rows to make, in order: each destination row with its source row,
+  // or with none where it repeats the row before.
+  thread_local std::vector<std::pair<Pixel*, const Pixel*>> rows;
+  rows.clear();
   int64_t prevRow = -1;
-  Pixel* prevDst = nullptr;
   for (int64_t j = jLo; j < jHi; ++j) {
     const int64_t srow = sy + q;
     q += rowQ;
@@ -397,41 +421,56 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     if (srow < 0) continue;
     if (srow >= from->Height()) break;
     Pixel* d = dst.Row(static_cast<int>(y + j)) + dx;
-    if (srow == prevRow) {
+    rows.emplace_back(d, srow == prevRow ? nullptr : from->Row(static_cast<int>(srow)));
+    prevRow = srow;
+  }
+  const int32_t* at = base.data();
+  const int32_t* masks = reinterpret_cast<const int32_t*>(maskAt);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    Pixel* d = rows[k].first;
+    const Pixel* srcRow = rows[k].second;
+    if (!srcRow) {
       // A repeated row: copy the row just made.
-      std::memcpy(d, prevDst, static_cast<size_t>(n) * sizeof(Pixel));
-    } else {
-      const Pixel* srcRow = from->Row(static_cast<int>(srow));
-      switch (kind) {
-#if RW_STRETCH_AVX2
-        case Kind::Lanes4:
-          LaneRow<4>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
-          break;
-        case Kind::Lanes8:
-          LaneRow<8>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
-          break;
-        case Kind::Lanes8Near:
-          LaneRow<8, true>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups,
-                           n);
-          break;
-        case Kind::Lanes16:
-          LaneRow<16>(d, srcRow, base.data(), reinterpret_cast<const int32_t*>(maskAt), groups, n);
-          break;
-#endif
-        case Kind::Runs:
-          SpillRow(d, srcRow, runs.data(), spilled, vectors);
-          RunRow(d, srcRow, runs.data() + 3 * spilled, static_cast<int>(runs.size() / 3) - spilled);
-          break;
-        case Kind::Shuffle:
-          ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
-          break;
-        default:
-          GatherRow(d, srcRow, xt.data(), n);
-          break;
-      }
-      prevRow = srow;
+      std::memcpy(d, rows[k - 1].first, static_cast<size_t>(n) * sizeof(Pixel));
+      continue;
     }
-    prevDst = d;
+    // The next row too, when it has a source row of its own.
+    Pixel* d1 = k + 1 < rows.size() && rows[k + 1].second ? rows[k + 1].first : nullptr;
+    const Pixel* s1 = d1 ? rows[k + 1].second : nullptr;
+    switch (kind) {
+#if RW_STRETCH_AVX2
+      case Kind::Lanes4:
+        d1 ? LaneRows<4>(d, srcRow, d1, s1, at, masks, groups, n)
+           : LaneRow<4>(d, srcRow, at, masks, groups, n);
+        break;
+      case Kind::Lanes8:
+        d1 ? LaneRows<8>(d, srcRow, d1, s1, at, masks, groups, n)
+           : LaneRow<8>(d, srcRow, at, masks, groups, n);
+        break;
+      case Kind::Lanes8Near:
+        d1 ? LaneRows<8, true>(d, srcRow, d1, s1, at, masks, groups, n)
+           : LaneRow<8, true>(d, srcRow, at, masks, groups, n);
+        break;
+      case Kind::Lanes16:
+        d1 ? LaneRows<16>(d, srcRow, d1, s1, at, masks, groups, n)
+           : LaneRow<16>(d, srcRow, at, masks, groups, n);
+        break;
+#endif
+      case Kind::Runs:
+        d1 = nullptr;
+        SpillRow(d, srcRow, runs.data(), spilled, vectors);
+        RunRow(d, srcRow, runs.data() + 3 * spilled, static_cast<int>(runs.size() / 3) - spilled);
+        break;
+      case Kind::Shuffle:
+        d1 = nullptr;
+        ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
+        break;
+      default:
+        d1 = nullptr;
+        GatherRow(d, srcRow, xt.data(), n);
+        break;
+    }
+    if (d1) ++k;
   }
 }
 
