@@ -191,6 +191,31 @@ void BM_StretchSheet(benchmark::State& state) {
       bytes, 0, 1.0);
 }
 
+// What the stretch cannot do without: the same source rows read as far as
+// it reads them and its destination rows written, by plain row copies (the
+// part of a source row past the destination's width goes to a scratch row
+// that stays in the first-level cache). The stretch's own floor at each
+// scale, against the same frame memcpy.
+void BM_StretchSheetFloor(benchmark::State& state) {
+  Buffers& b = B();
+  const int scale = int(state.range(0));
+  const int w = 1680 * scale / 40, h = 160 * scale / 40;
+  const int n = std::min(w, 1680), rows = std::min(h, 160);
+  const int used = int(int64_t(n - 1) * 1680 / w) + 1;  // source columns read
+  static Pixel scratch[1680];
+  Paired(
+      state,
+      [&](int) {
+        for (int j = 0; j < rows; ++j) {
+          const Pixel* from = b.duckSheet.Row(int(int64_t(j) * 160 / h));
+          std::memcpy(b.stretched.Row(j), from, size_t(n) * sizeof(Pixel));
+          if (used > n) std::memcpy(scratch, from + n, size_t(used - n) * sizeof(Pixel));
+        }
+        benchmark::ClobberMemory();
+      },
+      size_t(n) * rows * sizeof(Pixel), 0, 1.0);
+}
+
 // The 400 rain streaks of a downpour, 1 x 20..60 pixels, each its own
 // call: drops fall anywhere across the 2400 x 800 landscape, so only those
 // within the view's columns land in it (the rest are clipped away).
@@ -244,6 +269,7 @@ BENCHMARK(BM_Gun140x180_AndPaint)->UseManualTime();
 BENCHMARK(BM_Gun140x180_Fused)->UseManualTime();
 // Every scale the flock takes, 2/40 to 41/40.
 BENCHMARK(BM_StretchSheet)->UseManualTime()->DenseRange(2, 41)->MinTime(0.2);
+BENCHMARK(BM_StretchSheetFloor)->UseManualTime()->DenseRange(2, 41)->MinTime(0.1);
 BENCHMARK(BM_Rain400_Blt)->UseManualTime();
 BENCHMARK(BM_Rain400_Line)->UseManualTime();
 
