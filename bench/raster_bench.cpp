@@ -1,9 +1,11 @@
 // The raster operations on the sizes the game draws, each timed in the same
 // loop as a memcpy of the same number of bytes, so the ratio holds however
 // fast the machine happens to be this minute. Every case reports
-//   x_memcpy  its time over the time of memcpy of its bytes (w * h * 4),
+//   x_memcpy  its time over the time of memcpy of its bytes (for a sprite,
+//             the bytes of both its copies, mask and picture: 2 * w * h * 4),
 //   x_frame   its time over a memcpy of one 640 x 360 x 4 frame,
-// and the goal it is held to, when it has one.
+// and the goal it is held to, when it has one. Sprites also report
+//   x_sprite_bytes  their time over a memcpy of one block (w * h * 4).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,15 +76,19 @@ Buffers& B() {
 // between frame-sized buffers at the same offsets as the sprite lands in
 // the view (offsets[call % n]), so it meets the same caches the sprite's
 // destination does; without offsets it copies from the buffers' start.
+// With spriteBytes, a memcpy of that many bytes at the same offsets is timed
+// in the same rounds too (x_sprite_bytes).
 void Paired(benchmark::State& state, const std::function<void(int)>& op, size_t bytes,
-            double goalMemcpy, double goalFrame, const std::vector<size_t>& offsets = {}) {
+            double goalMemcpy, double goalFrame, const std::vector<size_t>& offsets = {},
+            size_t spriteBytes = 0) {
   Buffers& b = B();
   int call = 0;
-  auto copy = [&](int c) {
+  auto copyOf = [&](int c, size_t n) {
     const size_t off = offsets.empty() ? 0 : offsets[size_t(c) % offsets.size()];
-    std::memcpy(b.to.data() + off, b.from.data() + off, bytes);
+    std::memcpy(b.to.data() + off, b.from.data() + off, n);
     benchmark::ClobberMemory();
   };
+  auto copy = [&](int c) { copyOf(c, bytes); };
   // Enough calls per timing that the clock's own cost does not count.
   int reps = 1;
   for (;;) {
@@ -91,7 +97,7 @@ void Paired(benchmark::State& state, const std::function<void(int)>& op, size_t 
     if (Clock::now() - t0 > std::chrono::microseconds(50) || reps >= (1 << 16)) break;
     reps *= 2;
   }
-  double opNs = 0, copyNs = 0, frameNs = 0;
+  double opNs = 0, copyNs = 0, frameNs = 0, spriteNs = 0;
   bool opFirst = true;
   for (auto _ : state) {
     double tOp = 0, tCopy = 0;
@@ -107,6 +113,11 @@ void Paired(benchmark::State& state, const std::function<void(int)>& op, size_t 
         tCopy = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
       }
     }
+    if (spriteBytes > 0) {
+      auto t0 = Clock::now();
+      for (int r = 0; r < reps; ++r) copyOf(call + r, spriteBytes);
+      spriteNs += std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+    }
     call += reps;
     auto t0 = Clock::now();
     std::memcpy(b.to.data(), b.from.data(), kFrameBytes);
@@ -121,6 +132,7 @@ void Paired(benchmark::State& state, const std::function<void(int)>& op, size_t 
   state.counters["ns_per_call"] = opNs / double(state.iterations());
   state.counters["x_memcpy"] = opNs / copyNs;
   state.counters["x_frame"] = opNs / frameNs;
+  if (spriteBytes > 0) state.counters["x_sprite_bytes"] = opNs / spriteNs;
   if (goalMemcpy > 0) state.counters["goal_x_memcpy"] = goalMemcpy;
   if (goalFrame > 0) state.counters["goal_x_frame"] = goalFrame;
   state.counters["calls_per_iteration"] = reps;
@@ -132,7 +144,8 @@ struct Spots {
   std::vector<size_t> offsets;  // the same places in a frame-sized buffer
   Spots(int w, int h) {
     std::mt19937 rng(9);
-    const size_t bytes = size_t(w) * h * sizeof(Pixel);
+    // Room for the memcpy of both copies' bytes at each place.
+    const size_t bytes = 2 * size_t(w) * h * sizeof(Pixel);
     for (int i = 0; i < 20; ++i) {
       x[i] = int(rng() % unsigned(kViewW - w));
       y[i] = int(rng() % unsigned(kViewH - h));
@@ -150,7 +163,8 @@ void BM_ViewCopy(benchmark::State& state) {
       kFrameBytes, 1.3, 0);
 }
 
-// One sprite a call, mask then picture, at the twenty places of a flock.
+// One sprite a call, mask then picture, at the twenty places of a flock. Its
+// memcpy is of the bytes both copies take, the mask's and the picture's.
 void SpritePair(benchmark::State& state, const Surface& sheet, int w, int h, bool fused) {
   Buffers& b = B();
   const Spots spots(w, h);
@@ -163,7 +177,8 @@ void SpritePair(benchmark::State& state, const Surface& sheet, int w, int h, boo
       rw::Blt(b.frame, spots.x[i], spots.y[i], w, h, sheet, cell, 0, Rop::Paint);
     }
   };
-  Paired(state, op, size_t(w) * h * sizeof(Pixel), fused ? 1.0 : 1.3, 0, spots.offsets);
+  const size_t block = size_t(w) * h * sizeof(Pixel);
+  Paired(state, op, 2 * block, fused ? 1.0 : 1.3, 0, spots.offsets, block);
 }
 
 void BM_Bird40x40_AndPaint(benchmark::State& s) {

@@ -20,6 +20,7 @@
 namespace rw {
 
 void Surface::Resize(int width, int height) {
+  ++generation_;
   if (width <= 0 || height <= 0) width = height = 0;
   width_ = width;
   height_ = height;
@@ -35,7 +36,8 @@ void Surface::Resize(int width, int height) {
 }
 
 void Surface::Clear(Pixel colour) {
-  std::fill(pixels_.begin(), pixels_.end(), colour);
+  ++generation_;
+  std::fill(pixels_.begin(), pixels_.end(), colour & kPixelBits);
 }
 
 namespace {
@@ -75,43 +77,359 @@ inline bool ClipBlock(const Surface& dst, const Surface& src, int x, int y, int 
 }
 
 // ---- kernels ---------------------------------------------------------------
-// Each takes a whole block so the ISA dispatch happens once per sprite, not
-// once per row. Strides are in pixels.
 
 // A row whose width is not a multiple of eight ends with one more vector
 // placed flush with its end, overlapping the one before: every operation
 // here gives the same pixel when done twice (d & m, d | s, (d & m) | s), so
-// the overlap costs nothing and no row needs a scalar tail. Widths below
-// eight take the tiny loops instead.
+// the overlap costs nothing and no row needs a scalar tail. The flush vector
+// is loaded before any store of its row, so no load waits on a store it
+// partly overlaps. Widths below eight take the tiny loops instead.
+struct AndOp {
+  __attribute__((always_inline)) static V8 Do(V8 d, V8 m, V8) { return d & m; }
+};
+struct OrOp {
+  __attribute__((always_inline)) static V8 Do(V8 d, V8, V8 s) { return d | s; }
+};
+struct MaskPaintOp {
+  __attribute__((always_inline)) static V8 Do(V8 d, V8 m, V8 s) { return (d & m) | s; }
+};
+
+// Pixels from d to the next 32-byte boundary. A vector store that straddles
+// two cache lines costs two; the destination is read and written, the source
+// only read, so the destination is the one worth aligning. Row strides that
+// keep the alignment from row to row (multiples of eight pixels: the view, the
+// window) let a block place its vectors once for all its rows.
+inline int ToAlignment(const Pixel* d, ptrdiff_t ds) {
+  if ((ds & 7) != 0) return 0;
+  return int((0 - (reinterpret_cast<uintptr_t>(d) >> 2)) & 7);
+}
+
+// Rows of n = 8 * (N - 1) + 1 .. 8 * N pixels, fully unrolled: a bird's row
+// is five vectors, so loop control would cost as much as the work. m and s
+// may be the same stream (the two-operand kernels pass it twice). With the
+// destination not aligned, a row is one vector at its start, then vectors on
+// the destination's 32-byte boundaries, then one flush with its end.
+template <int N, class Op>
+__attribute__((always_inline)) inline void NarrowRows(Pixel* __restrict d, ptrdiff_t ds,
+                                                      const Pixel* m, const Pixel* s,
+                                                      ptrdiff_t ss, int w, int h) {
+  const int last = w - 8;
+  const int a = ToAlignment(d, ds);
+  if (N >= 2 && a != 0) {
+    int at[N + 1];
+    at[0] = 0;
+    for (int k = 1; k < N; ++k) at[k] = std::min(a + 8 * (k - 1), last);
+    at[N] = last;
+    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+      V8 v[N + 1];
+      for (int k = 0; k <= N; ++k)
+        v[k] = Op::Do(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
+      for (int k = 0; k <= N; ++k) Store(d + at[k], v[k]);
+    }
+    return;
+  }
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    V8 v[N];
+    for (int k = 0; k < N - 1; ++k)
+      v[k] = Op::Do(Load(d + 8 * k), Load(m + 8 * k), Load(s + 8 * k));
+    v[N - 1] = Op::Do(Load(d + last), Load(m + last), Load(s + last));
+    for (int k = 0; k < N - 1; ++k) Store(d + 8 * k, v[k]);
+    Store(d + last, v[N - 1]);
+  }
+}
+
+// Wider rows: the vectors at the row's start and end are worked out first
+// and stored last, the ones between go on the destination's boundaries.
+template <class Op>
+__attribute__((always_inline)) inline void WideRows(Pixel* __restrict d, ptrdiff_t ds,
+                                                    const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                                                    int w, int h) {
+  const int last = w - 8;
+  const int a = ToAlignment(d, ds);
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    const V8 head = Op::Do(Load(d), Load(m), Load(s));
+    const V8 tail = Op::Do(Load(d + last), Load(m + last), Load(s + last));
+    int i = a;
+    for (; i + 16 <= last; i += 16) {
+      const V8 x = Op::Do(Load(d + i), Load(m + i), Load(s + i));
+      const V8 y = Op::Do(Load(d + i + 8), Load(m + i + 8), Load(s + i + 8));
+      Store(d + i, x);
+      Store(d + i + 8, y);
+    }
+    for (; i < last; i += 8) Store(d + i, Op::Do(Load(d + i), Load(m + i), Load(s + i)));
+    Store(d, head);
+    Store(d + last, tail);
+  }
+}
+
+template <class Op>
+__attribute__((always_inline)) inline void Rows(Pixel* __restrict d, ptrdiff_t ds, const Pixel* m,
+                                                const Pixel* s, ptrdiff_t ss, int w, int h) {
+  switch ((w + 7) / 8) {
+    case 1:
+      return NarrowRows<1, Op>(d, ds, m, s, ss, w, h);
+    case 2:
+      return NarrowRows<2, Op>(d, ds, m, s, ss, w, h);
+    case 3:
+      return NarrowRows<3, Op>(d, ds, m, s, ss, w, h);
+    case 4:
+      return NarrowRows<4, Op>(d, ds, m, s, ss, w, h);
+    case 5:
+      return NarrowRows<5, Op>(d, ds, m, s, ss, w, h);
+    case 6:
+      return NarrowRows<6, Op>(d, ds, m, s, ss, w, h);
+    default:
+      return WideRows<Op>(d, ds, m, s, ss, w, h);
+  }
+}
+
+// Each takes a whole block so the ISA dispatch happens once per sprite, not
+// once per row. Strides are in pixels.
 RW_HOT void AndBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
                      int w, int h) {
-  const int last = w - 8;
-  for (int j = 0; j < h; ++j, d += ds, s += ss) {
-    int i = 0;
-    for (; i < last; i += 8) Store(d + i, Load(d + i) & Load(s + i));
-    Store(d + last, Load(d + last) & Load(s + last));
-  }
+  Rows<AndOp>(d, ds, s, s, ss, w, h);
 }
 
 RW_HOT void OrBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
                     int w, int h) {
-  const int last = w - 8;
-  for (int j = 0; j < h; ++j, d += ds, s += ss) {
-    int i = 0;
-    for (; i < last; i += 8) Store(d + i, Load(d + i) | Load(s + i));
-    Store(d + last, Load(d + last) | Load(s + last));
-  }
+  Rows<OrOp>(d, ds, s, s, ss, w, h);
 }
 
 RW_HOT void MaskPaintBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
                            const Pixel* __restrict s, ptrdiff_t ss, int w, int h) {
-  const int last = w - 8;
-  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-    int i = 0;
-    for (; i < last; i += 8) Store(d + i, (Load(d + i) & Load(m + i)) | Load(s + i));
-    Store(d + last, (Load(d + last) & Load(m + last)) | Load(s + last));
+  Rows<MaskPaintOp>(d, ds, m, s, ss, w, h);
+}
+
+// ---- sprite cells by spans ------------------------------------------------
+// Most of a bird's cell is transparent (mask white, picture black) and its
+// middle opaque (mask black): the first leaves the view as it is, the second
+// is the picture. Each row of a cell is worked out once per sheet generation:
+// [lo, hi) holds every pixel that is not transparent, [copyLo, copyHi)
+// inside it is the row's longest opaque run; the rest of [lo, hi) takes
+// (d & m) | s. Columns are the cell's own.
+struct CellRow {
+  int16_t lo = -1, hi = 0, copyLo = 0, copyHi = 0;  // lo -1: not worked out yet
+};
+
+// Skipping a transparent pixel keeps d where the definition gives
+// d & 0x00FFFFFF: the same, as a surface pixel's top byte is zero. A mask of
+// 0xFFFFFFFF is transparent for any d.
+inline bool Transparent(Pixel m, Pixel s) {
+  return (m | ~kPixelBits) == 0xFFFFFFFFu && s == 0;
+}
+
+CellRow WorkOutRow(const Pixel* m, const Pixel* s, int w) {
+  CellRow r{0, 0, 0, 0};
+  int lo = 0, hi = w;
+  while (lo < hi && Transparent(m[lo], s[lo])) ++lo;
+  while (hi > lo && Transparent(m[hi - 1], s[hi - 1])) --hi;
+  if (lo == hi) return r;
+  r.lo = int16_t(lo);
+  r.hi = int16_t(hi);
+  for (int i = lo; i < hi;) {
+    if (m[i] != 0) {
+      ++i;
+      continue;
+    }
+    int e = i;
+    while (e < hi && m[e] == 0) ++e;
+    if (e - i > r.copyHi - r.copyLo) r.copyLo = int16_t(i), r.copyHi = int16_t(e);
+    i = e;
+  }
+  if (r.copyLo == r.copyHi) r.copyLo = r.copyHi = r.hi;
+  return r;
+}
+
+// n pixels of (d & m) | s, or of s alone. Runs of eight and more end with a
+// vector flush with their end, loaded before the run's stores; four to seven
+// pixels are two overlapping halves.
+__attribute__((always_inline)) inline void MixRun(Pixel* __restrict d, const Pixel* m,
+                                                  const Pixel* s, int n) {
+  if (n >= 8) {
+    const int last = n - 8;
+    const V8 tail = (Load(d + last) & Load(m + last)) | Load(s + last);
+    for (int i = 0; i < last; i += 8) Store(d + i, (Load(d + i) & Load(m + i)) | Load(s + i));
+    Store(d + last, tail);
+  } else if (n >= 4) {
+    const V4 a = (Load4(d) & Load4(m)) | Load4(s);
+    const V4 b = (Load4(d + n - 4) & Load4(m + n - 4)) | Load4(s + n - 4);
+    Store4(d, a);
+    Store4(d + n - 4, b);
+  } else {
+    for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
   }
 }
+
+__attribute__((always_inline)) inline void CopyRun(Pixel* __restrict d, const Pixel* s, int n) {
+  if (n >= 8) {
+    const int last = n - 8;
+    int i = 0;
+    for (; i + 16 <= last; i += 16) {
+      Store(d + i, Load(s + i));
+      Store(d + i + 8, Load(s + i + 8));
+    }
+    for (; i < last; i += 8) Store(d + i, Load(s + i));
+    Store(d + last, Load(s + last));
+  } else if (n >= 4) {
+    Store4(d, Load4(s));
+    Store4(d + n - 4, Load4(s + n - 4));
+  } else {
+    for (int i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+
+// The edges of a row's spans that are neither skipped nor copied.
+__attribute__((always_inline)) inline void MixEdges(Pixel* __restrict d, const Pixel* m,
+                                                    const Pixel* s, int c0, int a, int cl, int ch,
+                                                    int b) {
+  if (cl > a) MixRun(d + (a - c0), m + a, s + a, cl - a);
+  if (b > ch) MixRun(d + (ch - c0), m + ch, s + ch, b - ch);
+}
+
+// A value the compiler must compute as it stands (a conditional move), not
+// by splitting the code that uses it into branches.
+__attribute__((always_inline)) inline int Branchless(int v) {
+#if defined(__GNUC__)
+  asm("" : "+r"(v));
+#endif
+  return v;
+}
+
+// Cells of at most 8 * K columns: the opaque run of a row is copied as K
+// vectors at fixed steps, the last ones pulled back flush with its end, so
+// a row costs the same whatever its run's length and no branch depends on
+// it (a bird's rows differ from each other, and a mispredicted branch per
+// row would cost more than the row's pixels).
+template <int K>
+__attribute__((always_inline)) inline void CopyK(Pixel* __restrict to, const Pixel* from, int n) {
+  if (n >= 8) {
+    const int last = n - 8;
+    int at[K];
+    V8 v[K];
+    for (int k = 0; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
+    for (int k = 0; k < K; ++k) v[k] = Load(from + at[k]);
+    for (int k = 0; k < K; ++k) Store(to + at[k], v[k]);
+  } else if (n > 0) {
+    CopyRun(to, from, n);
+  }
+}
+
+template <int K>
+__attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrdiff_t ds,
+                                                       const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                                                       const CellRow* rows, int w, int c0, int c1,
+                                                       int h) {
+  if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
+    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+      const CellRow r = rows[j];
+      if (r.lo != r.copyLo || r.hi != r.copyHi) {
+        MixEdges(d, m, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
+        if (r.copyLo == r.copyHi) continue;
+      }
+      CopyK<K>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
+    }
+    return;
+  }
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    const CellRow r = rows[j];
+    const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
+    if (a >= b) continue;
+    const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
+    if (cl > a || b > ch) MixEdges(d, m, s, c0, a, cl, ch, b);
+    CopyK<K>(d + (cl - c0), s + cl, ch - cl);
+  }
+}
+
+// Rows of a cell with its spans. d is the view pixel of cell column c0, m and
+// s the sheet pixels of cell column 0; only columns [c0, c1) are drawn.
+RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                      const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
+                      int c1, int h) {
+  switch ((w + 7) / 8) {
+    case 1:
+      return NarrowSpans<1>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 2:
+      return NarrowSpans<2>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 3:
+      return NarrowSpans<3>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 4:
+      return NarrowSpans<4>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 5:
+      return NarrowSpans<5>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 6:
+      return NarrowSpans<6>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 7:
+      return NarrowSpans<7>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    case 8:
+      return NarrowSpans<8>(d, ds, m, s, ss, rows, w, c0, c1, h);
+    default:
+      break;
+  }
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    const CellRow r = rows[j];
+    const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
+    if (a >= b) continue;
+    const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
+    MixEdges(d, m, s, c0, a, cl, ch, b);
+    if (ch > cl) CopyRun(d + (cl - c0), s + cl, ch - cl);
+  }
+}
+
+// The spans of one cell of one sheet generation: the cell's mask columns
+// [mx, mx + w), picture columns [sx, sx + w), the picture dy rows above the
+// mask; rows by mask row of the sheet, worked out as they are first drawn.
+struct CellSpans {
+  uint64_t id = 0, generation = 0;
+  int mx = 0, sx = 0, w = 0, dy = 0;
+  int knownLo = 0, knownHi = 0;  // rows [knownLo, knownHi) are all worked out
+  std::vector<CellRow> rows;
+};
+
+constexpr int kCellSlots = 256;
+
+// Per thread, so no lock: a sheet drawn from two threads at once would be a
+// fault of its own anyway.
+CellSpans& CellSlot(const Surface& sheet, int mx, int sx, int w, int dy) {
+  thread_local std::vector<CellSpans> slots(kCellSlots);
+  uint64_t k = sheet.Id() * 0x9E3779B97F4A7C15ull;
+  k ^= uint64_t(uint32_t(mx)) * 0xC2B2AE3D27D4EB4Full;
+  k ^= uint64_t(uint32_t(sx)) * 0x165667B19E3779F9ull;
+  k ^= uint64_t(uint32_t(dy)) * 0x27D4EB2F165667C5ull + uint64_t(uint32_t(w));
+  CellSpans& c = slots[(k ^ (k >> 29)) % kCellSlots];
+  if (c.id != sheet.Id() || c.generation != sheet.Generation() || c.mx != mx || c.sx != sx ||
+      c.w != w || c.dy != dy) {
+    c.id = sheet.Id();
+    c.generation = sheet.Generation();
+    c.mx = mx;
+    c.sx = sx;
+    c.w = w;
+    c.dy = dy;
+    c.knownLo = c.knownHi = 0;
+    c.rows.assign(static_cast<size_t>(sheet.Height()), CellRow{});
+  }
+  return c;
+}
+
+// Rows [r0, r1) of a cell, each worked out by work(row) the first time.
+template <class Work>
+const CellRow* KnownRows(CellSpans& cell, int r0, int r1, Work work) {
+  CellRow* rows = cell.rows.data();
+  if (r0 < cell.knownLo || r1 > cell.knownHi) {
+    for (int r = r0; r < r1; ++r)
+      if (rows[r].lo < 0) rows[r] = work(r);
+    if (cell.knownLo == cell.knownHi || r1 < cell.knownLo || r0 > cell.knownHi) {
+      cell.knownLo = r0;
+      cell.knownHi = r1;
+    } else {
+      cell.knownLo = std::min(cell.knownLo, r0);
+      cell.knownHi = std::max(cell.knownHi, r1);
+    }
+  }
+  return rows + r0;
+}
+
+// Cells up to this wide are kept by spans (the row offsets are 16 bits).
+constexpr int kSpanMaxWidth = 4096;
 
 // Below this width a sprite row is a handful of pixels (rain streaks, snow
 // flakes, feathers, splash particles): plain loops beat any call.
@@ -217,6 +535,18 @@ void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, i
       for (int i = 0; i < bm.w; ++i) d[i] = (d[i] & m[i]) | s[i];
     return;
   }
+  // The cell whole on its sheet's columns: the block is only cut by the view,
+  // so its spans hold whatever part of the cell is drawn.
+  if (w <= kSpanMaxWidth && mx >= 0 && sx >= 0 && mx <= sheet.Width() - w &&
+      sx <= sheet.Width() - w) {
+    const int dy = my - sy, c0 = bm.sx - mx;
+    CellSpans& cell = CellSlot(sheet, mx, sx, w, dy);
+    const CellRow* rows = KnownRows(cell, bm.sy, bm.sy + bm.h, [&](int r) {
+      return WorkOutRow(sheet.Row(r) + mx, sheet.Row(r - dy) + sx, w);
+    });
+    SpanBlock(d, ds, m - c0, s - c0, ss, rows, w, c0, c0 + bm.w, bm.h);
+    return;
+  }
   MaskPaintBlock(d, ds, m, s, ss, bm.w, bm.h);
 }
 
@@ -226,6 +556,7 @@ Pixel GetPixel(const Surface& s, int x, int y) {
 }
 
 void FillRect(Surface& s, int x, int y, int w, int h, Pixel colour) {
+  colour &= kPixelBits;
   int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
   int64_t x1 = std::min<int64_t>(int64_t(x) + w, s.Width());
   int64_t y1 = std::min<int64_t>(int64_t(y) + h, s.Height());
@@ -254,6 +585,7 @@ inline __int128 CeilDiv(__int128 a, __int128 b) {
 // whose pixel is inside, so a line reaching far outside costs no more than
 // its visible part.
 void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
+  colour &= kPixelBits;
   const int W = s.Width(), H = s.Height();
   if (W == 0 || H == 0) return;
   if (y1 == y2) {  // Horizontal: the leader lines and the gauge.

@@ -3,6 +3,7 @@
 // finished window picture.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,14 @@ namespace rw {
 
 // 0x00RRGGBB. Colour values written the Windows way (&H00BBGGRR) must be
 // converted with FromColorRef before they reach a surface.
+//
+// The top byte of every pixel on a surface is zero, and every writer keeps it
+// so (pictures are loaded masked, Clear, FillRect and Line mask the colour
+// they are given, the raster operations only combine such pixels). A masked
+// sprite relies on it: a pixel whose mask is white (0x00FFFFFF) and picture
+// black is left untouched instead of being rewritten as d & 0x00FFFFFF.
 using Pixel = uint32_t;
+constexpr Pixel kPixelBits = 0x00FFFFFF;
 
 constexpr Pixel Rgb(int r, int g, int b) {
   return (Pixel(r & 255) << 16) | (Pixel(g & 255) << 8) | Pixel(b & 255);
@@ -26,10 +34,45 @@ constexpr Pixel kWhite = 0xFFFFFF;
 // What GetPixel answers for a point outside the surface.
 constexpr Pixel kInvalidPixel = 0xFFFFFFFF;
 
+// Every surface has an identity of its own (never reused, not copied with
+// its pixels) and a generation that moves on at every access that can change
+// a pixel: the non-const Row and Data, Resize, Clear, assignment. What is
+// worked out once from a sheet's pixels (the spans of a sprite cell) is kept
+// under both and is never used once either differs. A pointer from Row or
+// Data must not be written through after the surface has been drawn from.
 class Surface {
  public:
-  Surface() = default;
-  Surface(int width, int height) { Resize(width, height); }
+  Surface() : id_(NewId()) {}
+  Surface(int width, int height) : id_(NewId()) { Resize(width, height); }
+  Surface(const Surface& o)
+      : width_(o.width_), height_(o.height_), pixels_(o.pixels_), id_(NewId()) {}
+  Surface(Surface&& o) noexcept
+      : width_(o.width_), height_(o.height_), pixels_(std::move(o.pixels_)), id_(NewId()) {
+    o.width_ = o.height_ = 0;
+    o.pixels_.clear();
+    ++o.generation_;
+  }
+  Surface& operator=(const Surface& o) {
+    if (this != &o) {
+      width_ = o.width_;
+      height_ = o.height_;
+      pixels_ = o.pixels_;
+    }
+    ++generation_;
+    return *this;
+  }
+  Surface& operator=(Surface&& o) noexcept {
+    if (this != &o) {
+      width_ = o.width_;
+      height_ = o.height_;
+      pixels_ = std::move(o.pixels_);
+      o.width_ = o.height_ = 0;
+      o.pixels_.clear();
+      ++o.generation_;
+    }
+    ++generation_;
+    return *this;
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -39,15 +82,31 @@ class Surface {
   void Resize(int width, int height);
   void Clear(Pixel colour = kBlack);
 
-  Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel* Row(int y) {
+    ++generation_;
+    return pixels_.data() + static_cast<size_t>(y) * width_;
+  }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  Pixel* Data() { return pixels_.data(); }
+  Pixel* Data() {
+    ++generation_;
+    return pixels_.data();
+  }
   const Pixel* Data() const { return pixels_.data(); }
 
+  uint64_t Id() const { return id_; }
+  uint64_t Generation() const { return generation_; }
+
  private:
+  static uint64_t NewId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
+  uint64_t id_;
+  uint64_t generation_ = 0;
 };
 
 // The three raster operations of the old bit-block copy.
@@ -81,7 +140,8 @@ Pixel GetPixel(const Surface& s, int x, int y);
 // drawn. Clipped to the surface.
 void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour);
 
-// Solid rectangle, clipped.
+// Solid rectangle, clipped. Line and FillRect keep only the colour's
+// 0x00RRGGBB bits.
 void FillRect(Surface& s, int x, int y, int w, int h, Pixel colour);
 
 }  // namespace rw

@@ -17,6 +17,7 @@
 namespace rw {
 
 typedef Pixel V8 __attribute__((vector_size(32)));
+typedef Pixel V4 __attribute__((vector_size(16)));
 
 // Inlined into each ISA clone, so no vector ever crosses a call: the ABI
 // note GCC gives for such a crossing does not apply (it reports some at the
@@ -28,6 +29,14 @@ __attribute__((always_inline)) inline V8 Load(const Pixel* p) {
   return v;
 }
 __attribute__((always_inline)) inline void Store(Pixel* p, V8 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+__attribute__((always_inline)) inline V4 Load4(const Pixel* p) {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+__attribute__((always_inline)) inline void Store4(Pixel* p, V4 v) {
   std::memcpy(p, &v, sizeof v);
 }
 

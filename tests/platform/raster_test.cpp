@@ -151,6 +151,23 @@ TEST(Blt, RandomBlocksMatchTheDefinition) {
   }
 }
 
+// Every row width the kernels tell apart at every place of the destination
+// against its 32-byte boundaries, on a destination whose rows keep that
+// place from row to row (64 wide) and one whose rows do not (61 wide).
+TEST(Blt, EveryWidthAtEveryAlignmentMatchesTheDefinition) {
+  const Surface src = Pattern(90, 12, 4);
+  for (int dstW : {64, 61})
+    for (int w = 1; w <= 80; ++w)
+      for (int x = 0; x < 9; ++x)
+        for (Rop rop : {Rop::Copy, Rop::And, Rop::Paint}) {
+          Surface got = Pattern(dstW + 24, 10, w * 9 + x), want = got;
+          Blt(got, x, 1, w, 7, src, 3, 2, rop);
+          ReferenceBlt(want, x, 1, w, 7, src, 3, 2, rop);
+          ASSERT_TRUE(Same(got, want))
+              << "width " << w << " at " << x << " rop " << int(rop) << " onto " << dstW + 24;
+        }
+}
+
 TEST(Blt, OntoItselfReadsTheSourceBeforeWriting) {
   // Overlapping moves in every direction, as a scroll of a surface onto
   // itself would do.
