@@ -154,23 +154,48 @@ __attribute__((target("avx2"))) void LaneRow(Pixel* __restrict d, const Pixel* _
   Lanes<W, Near>(d + n - 8, s, at + 2 * g, MaskOf(mask + 8 * g));
 }
 
-// Two rows at once: each group's mask and windows read once for both, and
-// two source rows streaming in together.
-template <int W, bool Near = false>
-__attribute__((target("avx2"))) void LaneRows(Pixel* __restrict d0, const Pixel* __restrict s0,
-                                              Pixel* __restrict d1, const Pixel* __restrict s1,
+// Rows at once, two or four: each group's mask and windows read once for
+// all of them, and as many source rows streaming in together (eight
+// streams are more than the prefetchers keep up with here).
+template <int W, bool Near, int Rows>
+__attribute__((target("avx2"))) void LaneRows(Pixel* const* __restrict d,
+                                              const Pixel* const* __restrict s,
                                               const int32_t* __restrict at,
                                               const int32_t* __restrict mask, int groups, int n) {
   int g = 0;
-#pragma GCC unroll 2
   for (; g < groups - 1; ++g) {
     const __m256i m = MaskOf(mask + 8 * g);
-    Lanes<W, Near>(d0 + 8 * g, s0, at + 2 * g, m);
-    Lanes<W, Near>(d1 + 8 * g, s1, at + 2 * g, m);
+    for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + 8 * g, s[k], at + 2 * g, m);
   }
   const __m256i m = MaskOf(mask + 8 * g);
-  Lanes<W, Near>(d0 + n - 8, s0, at + 2 * g, m);
-  Lanes<W, Near>(d1 + n - 8, s1, at + 2 * g, m);
+  for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + n - 8, s[k], at + 2 * g, m);
+}
+
+// The rows from the first on that have source rows of their own, as many
+// at once as come together; how many were made.
+template <int W, bool Near = false>
+__attribute__((target("avx2"))) int LaneRowsFrom(const std::pair<Pixel*, const Pixel*>* rows,
+                                                 size_t count, const int32_t* __restrict at,
+                                                 const int32_t* __restrict mask, int groups,
+                                                 int n) {
+  Pixel* d[4] = {};
+  const Pixel* s[4] = {};
+  int made = 0;
+  while (made < 4 && size_t(made) < count && rows[made].second) {
+    d[made] = rows[made].first;
+    s[made] = rows[made].second;
+    ++made;
+  }
+  if (made >= 4) {
+    LaneRows<W, Near, 4>(d, s, at, mask, groups, n);
+    return 4;
+  }
+  if (made >= 2) {
+    LaneRows<W, Near, 2>(d, s, at, mask, groups, n);
+    return 2;
+  }
+  LaneRow<W, Near>(d[0], s[0], at, mask, groups, n);
+  return 1;
 }
 
 bool avx2Allowed = true;
@@ -424,8 +449,8 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     rows.emplace_back(d, srow == prevRow ? nullptr : from->Row(static_cast<int>(srow)));
     prevRow = srow;
   }
-  const int32_t* at = base.data();
-  const int32_t* masks = reinterpret_cast<const int32_t*>(maskAt);
+  [[maybe_unused]] const int32_t* at = base.data();
+  [[maybe_unused]] const int32_t* masks = reinterpret_cast<const int32_t*>(maskAt);
   for (size_t k = 0; k < rows.size(); ++k) {
     Pixel* d = rows[k].first;
     const Pixel* srcRow = rows[k].second;
@@ -434,43 +459,32 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       std::memcpy(d, rows[k - 1].first, static_cast<size_t>(n) * sizeof(Pixel));
       continue;
     }
-    // The next row too, when it has a source row of its own.
-    Pixel* d1 = k + 1 < rows.size() && rows[k + 1].second ? rows[k + 1].first : nullptr;
-    const Pixel* s1 = d1 ? rows[k + 1].second : nullptr;
     switch (kind) {
 #if RW_STRETCH_AVX2
       case Kind::Lanes4:
-        d1 ? LaneRows<4>(d, srcRow, d1, s1, at, masks, groups, n)
-           : LaneRow<4>(d, srcRow, at, masks, groups, n);
+        k += LaneRowsFrom<4>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
         break;
       case Kind::Lanes8:
-        d1 ? LaneRows<8>(d, srcRow, d1, s1, at, masks, groups, n)
-           : LaneRow<8>(d, srcRow, at, masks, groups, n);
+        k += LaneRowsFrom<8>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
         break;
       case Kind::Lanes8Near:
-        d1 ? LaneRows<8, true>(d, srcRow, d1, s1, at, masks, groups, n)
-           : LaneRow<8, true>(d, srcRow, at, masks, groups, n);
+        k += LaneRowsFrom<8, true>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
         break;
       case Kind::Lanes16:
-        d1 ? LaneRows<16>(d, srcRow, d1, s1, at, masks, groups, n)
-           : LaneRow<16>(d, srcRow, at, masks, groups, n);
+        k += LaneRowsFrom<16>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
         break;
 #endif
       case Kind::Runs:
-        d1 = nullptr;
         SpillRow(d, srcRow, runs.data(), spilled, vectors);
         RunRow(d, srcRow, runs.data() + 3 * spilled, static_cast<int>(runs.size() / 3) - spilled);
         break;
       case Kind::Shuffle:
-        d1 = nullptr;
         ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
         break;
       default:
-        d1 = nullptr;
         GatherRow(d, srcRow, xt.data(), n);
         break;
     }
-    if (d1) ++k;
   }
 }
 
