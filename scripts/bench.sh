@@ -10,7 +10,8 @@
 # runs; RUNS=0 skips them, MEDIA=1 adds the media generation on two cores
 # (a clean build of the generators in a scratch folder; it takes minutes).
 # RUNS=startup measures only the start-up, STARTUP_RUNS (5) times, each in
-# an Xvfb of its own, and prints every run and their median.
+# an Xvfb of its own, as root and (when root) as nobody, and prints every
+# run and their median.
 # CORE picks the core the benchmarks run on (default 2).
 set -euo pipefail
 self=$(realpath "$0")
@@ -95,15 +96,19 @@ game_run() {
 }
 
 # The start-up alone: the game started, left until the first screen's
-# picture is read (or 20 s), then ended.
+# picture is read (or 20 s), then ended. STARTUP_AS: the user it runs as,
+# with the run folder's home/ as its home.
 startup_run() {
   local r=$1 out=$2 t0 midnight pid
+  local -a as=()
+  [ -n "${STARTUP_AS:-}" ] &&
+    as=(setpriv --reuid="$STARTUP_AS" --regid="$STARTUP_AS" --clear-groups env HOME="$r/home")
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   rm -f "$r/log.jsonl"
   midnight=$(date -d "$(date +%F) 00:00:00" +%s)
   t0=$(now)
-  "$build/game/reedwing" --game-dir "$r/game" --config-dir "$r/config" --log "$r/log.jsonl" \
-    > "$r/stdout.txt" 2>&1 &
+  "${as[@]}" "$build/game/reedwing" --game-dir "$r/game" --config-dir "$r/config" \
+    --log "$r/log.jsonl" > "$r/stdout.txt" 2>&1 &
   pid=$!
   echo "exec=$t0 midnight=$midnight" > "$out"
   for _ in $(seq 200); do
@@ -132,11 +137,28 @@ trap 'rm -rf "$scratch"' EXIT
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 if [ "${RUNS:-1}" = startup ]; then
   cmake --build "$build" --target reedwing > /dev/null
-  make_run "$scratch/run"
-  for i in $(seq "${STARTUP_RUNS:-5}"); do
-    STARTUP_RUN="$scratch/run" BUILD="$build" \
-      xvfb-run -a -s "-screen 0 640x480x24" bash "$self" > /dev/null
-    python3 - "$scratch/run" "$scratch/run.txt" << 'PY'
+  # As root, and as a player would start it: libX11 keeps no compiled
+  # Compose table for root. The player's first start (which compiles it)
+  # is not counted.
+  users=(root)
+  if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
+    users+=(nobody)
+    chmod 755 "$scratch"
+  fi
+  for who in "${users[@]}"; do
+    make_run "$scratch/$who"
+    mkdir -p "$scratch/$who/home"
+    [ "$who" = root ] || chown -R "$who" "$scratch/$who"
+  done
+  for i in $(seq 0 "${STARTUP_RUNS:-5}"); do
+    for who in "${users[@]}"; do
+      as="" server="-screen 0 640x480x24"
+      [ "$who" = root ] || as=$(id -u "$who") server="$server -ac"
+      [ "$who" = root ] && [ "$i" = 0 ] && continue
+      STARTUP_RUN="$scratch/$who" STARTUP_AS=$as BUILD="$build" \
+        xvfb-run -a -s "$server" bash "$self" > /dev/null
+      [ "$i" = 0 ] && continue
+      python3 - "$scratch/$who" "$scratch/$who.txt" "$who" << 'PY'
 import json, sys
 facts = dict(kv.split("=") for line in open(sys.argv[2]) for kv in line.split())
 exec_t = float(facts["exec"]) - float(facts["midnight"])
@@ -144,12 +166,17 @@ events = [json.loads(l) for l in open(sys.argv[1] + "/log.jsonl")]
 for i, e in enumerate(events):
     if e.get("path", "").lower().endswith("season.dat"):
         first = next(x for x in events[i:] if x.get("op") == "read" and x["path"].lower().endswith(".bmp"))
-        print(f"{(first['t'] - exec_t - 5.5) * 1000:.0f}")
+        print(sys.argv[3], f"{(first['t'] - exec_t - 5.5) * 1000:.0f}")
         break
 PY
+    done
   done > "$scratch/startup.txt"
-  sed "s/^/start-up beyond the designed waits, ms: /" "$scratch/startup.txt"
-  sort -n "$scratch/startup.txt" | awk '{v[NR] = $1} END {print "start-up median of " NR ", ms: " v[int((NR + 1) / 2)]}'
+  for who in "${users[@]}"; do
+    awk -v who="$who" '$1 == who {print $2}' "$scratch/startup.txt" | sort -n |
+      awk -v who="$who" '{v[NR] = $1; all = all " " $1}
+        END {print "start-up beyond the 5.5 s of designed waits, as " who ", ms:" all \
+          "; median " v[int((NR + 1) / 2)]}'
+  done
   exit 0
 fi
 cmake --build "$build" --target bench_raster bench_frame bench_present reedwing > /dev/null

@@ -15,6 +15,7 @@
 #include "platform/headless/script.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/sdl/compose_cache.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/game.h"
 
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else {
+    // The window's input method then reads a compiled copy of the Compose
+    // table instead of its text (see compose_cache.h).
+    rw::LendComposeCache();
     std::string error;
     backend = rw::SdlBackend::Create(error);
     if (!backend) {
