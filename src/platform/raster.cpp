@@ -111,8 +111,8 @@ inline int ToAlignment(const Pixel* d, ptrdiff_t ds) {
 // the destination's 32-byte boundaries, then one flush with its end.
 template <int N, class Op>
 __attribute__((always_inline)) inline void NarrowRows(Pixel* __restrict d, ptrdiff_t ds,
-                                                      const Pixel* m, const Pixel* s,
-                                                      ptrdiff_t ss, int w, int h) {
+                                                      const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                                                      int w, int h) {
   const int last = w - 8;
   const int a = ToAlignment(d, ds);
   if (N >= 2 && a != 0) {
@@ -122,8 +122,7 @@ __attribute__((always_inline)) inline void NarrowRows(Pixel* __restrict d, ptrdi
     at[N] = last;
     for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
       V8 v[N + 1];
-      for (int k = 0; k <= N; ++k)
-        v[k] = Op::Do(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
+      for (int k = 0; k <= N; ++k) v[k] = Op::Do(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
       for (int k = 0; k <= N; ++k) Store(d + at[k], v[k]);
     }
     return;
@@ -381,33 +380,48 @@ RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict
 struct CellSpans {
   uint64_t id = 0, generation = 0;
   int mx = 0, sx = 0, w = 0, dy = 0;
+  bool drawn = false;            // once already in this generation
   int knownLo = 0, knownHi = 0;  // rows [knownLo, knownHi) are all worked out
-  std::vector<CellRow> rows;
+  uint64_t lastUse = 0;
+  std::vector<CellRow> rows;  // by mask row of the sheet, once drawn twice
+
+  bool Is(const Surface& sheet, int mx_, int sx_, int w_, int dy_) const {
+    return id == sheet.Id() && generation == sheet.Generation() && mx == mx_ && sx == sx_ &&
+           w == w_ && dy == dy_;
+  }
 };
 
-constexpr int kCellSlots = 256;
+// A frame draws some sixty cells (a flock's wing beats, the gun, the dog,
+// the letters of a message): two ways in each of 512 sets keep them all.
+constexpr int kCellSets = 512;
 
 // Per thread, so no lock: a sheet drawn from two threads at once would be a
 // fault of its own anyway.
 CellSpans& CellSlot(const Surface& sheet, int mx, int sx, int w, int dy) {
-  thread_local std::vector<CellSpans> slots(kCellSlots);
+  thread_local std::vector<CellSpans> slots(2 * kCellSets);
+  thread_local uint64_t clock = 0;
   uint64_t k = sheet.Id() * 0x9E3779B97F4A7C15ull;
   k ^= uint64_t(uint32_t(mx)) * 0xC2B2AE3D27D4EB4Full;
   k ^= uint64_t(uint32_t(sx)) * 0x165667B19E3779F9ull;
   k ^= uint64_t(uint32_t(dy)) * 0x27D4EB2F165667C5ull + uint64_t(uint32_t(w));
-  CellSpans& c = slots[(k ^ (k >> 29)) % kCellSlots];
-  if (c.id != sheet.Id() || c.generation != sheet.Generation() || c.mx != mx || c.sx != sx ||
-      c.w != w || c.dy != dy) {
-    c.id = sheet.Id();
-    c.generation = sheet.Generation();
-    c.mx = mx;
-    c.sx = sx;
-    c.w = w;
-    c.dy = dy;
-    c.knownLo = c.knownHi = 0;
-    c.rows.assign(static_cast<size_t>(sheet.Height()), CellRow{});
+  CellSpans* set = &slots[2 * ((k ^ (k >> 29)) % kCellSets)];
+  CellSpans* c = set[0].Is(sheet, mx, sx, w, dy)   ? &set[0]
+                 : set[1].Is(sheet, mx, sx, w, dy) ? &set[1]
+                                                   : nullptr;
+  if (!c) {
+    c = set[0].lastUse <= set[1].lastUse ? &set[0] : &set[1];
+    c->id = sheet.Id();
+    c->generation = sheet.Generation();
+    c->mx = mx;
+    c->sx = sx;
+    c->w = w;
+    c->dy = dy;
+    c->drawn = false;
+    c->knownLo = c->knownHi = 0;
+    c->rows.clear();
   }
-  return c;
+  c->lastUse = ++clock;
+  return *c;
 }
 
 // Rows [r0, r1) of a cell, each worked out by work(row) the first time.
@@ -417,12 +431,20 @@ const CellRow* KnownRows(CellSpans& cell, int r0, int r1, Work work) {
   if (r0 < cell.knownLo || r1 > cell.knownHi) {
     for (int r = r0; r < r1; ++r)
       if (rows[r].lo < 0) rows[r] = work(r);
-    if (cell.knownLo == cell.knownHi || r1 < cell.knownLo || r0 > cell.knownHi) {
+    // A sprite drawn band by band, and other sprites of the same cell cut
+    // at other rows, fill the cell in pieces: the known rows grow over the
+    // gap between the pieces once it is filled too.
+    int lo = r0, hi = r1;
+    if (cell.knownLo < cell.knownHi) {
+      lo = std::min(lo, cell.knownLo);
+      hi = std::max(hi, cell.knownHi);
+    }
+    if (std::all_of(rows + lo, rows + hi, [](const CellRow& row) { return row.lo >= 0; })) {
+      cell.knownLo = lo;
+      cell.knownHi = hi;
+    } else if (r1 - r0 > cell.knownHi - cell.knownLo) {
       cell.knownLo = r0;
       cell.knownHi = r1;
-    } else {
-      cell.knownLo = std::min(cell.knownLo, r0);
-      cell.knownHi = std::max(cell.knownHi, r1);
     }
   }
   return rows + r0;
@@ -541,6 +563,14 @@ void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, i
       sx <= sheet.Width() - w) {
     const int dy = my - sy, c0 = bm.sx - mx;
     CellSpans& cell = CellSlot(sheet, mx, sx, w, dy);
+    // The first draw of a cell is plain: a sheet changed between every two
+    // draws (one being drawn on) never pays for working out its spans.
+    if (!cell.drawn) {
+      cell.drawn = true;
+      MaskPaintBlock(d, ds, m, s, ss, bm.w, bm.h);
+      return;
+    }
+    if (cell.rows.empty()) cell.rows.assign(static_cast<size_t>(sheet.Height()), CellRow{});
     const CellRow* rows = KnownRows(cell, bm.sy, bm.sy + bm.h, [&](int r) {
       return WorkOutRow(sheet.Row(r) + mx, sheet.Row(r - dy) + sx, w);
     });

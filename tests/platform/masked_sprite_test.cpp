@@ -27,7 +27,9 @@ bool Inside(const Surface& s, int64_t x, int64_t y) {
 // whole before anything is written.
 void ReferencePass(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                    bool paint) {
-  const Surface from = src;
+  Surface detached;
+  if (&dst == &src) detached = src;
+  const Surface& from = &dst == &src ? detached : src;
   for (int64_t j = 0; j < h; ++j)
     for (int64_t i = 0; i < w; ++i) {
       if (!Inside(dst, x + i, y + j) || !Inside(from, sx + i, sy + j)) continue;
@@ -176,6 +178,17 @@ TEST(MaskedSprite, EveryClippingEdgeMatchesTheDefinition) {
   draws.push_back(Draw{20, 10, 0, 40, 0, 40, 0, 0});
   draws.push_back(Draw{20, 10, 40, -3, 0, 40, 0, 0});
   ExpectDrawsMatch(sheet, draws, 5);
+}
+
+// More cells than are kept at once, each drawn again after the others have
+// pushed it out: every draw is still the cell's own.
+TEST(MaskedSprite, MoreCellsThanAreKeptStillDrawTheirOwn) {
+  const Surface sheet = RealLooking(9, 12, 1500, 31);
+  std::vector<Draw> draws;
+  for (int round = 0; round < 3; ++round)
+    for (int c = 0; c < 1500; c += 1 + round)
+      draws.push_back(Draw{(c * 7) % 90 - 4, (c * 5) % 55 - 4, 9, 12, c * 9, 12, c * 9, 0});
+  ExpectDrawsMatch(sheet, draws, 6);
 }
 
 // The frame draws a sprite band by band (16 rows at a time): the pieces
