@@ -282,9 +282,10 @@ BENCHMARK(BM_Bird40x40_AndPaint)->UseManualTime();
 BENCHMARK(BM_Bird40x40_Fused)->UseManualTime();
 BENCHMARK(BM_Gun140x180_AndPaint)->UseManualTime();
 BENCHMARK(BM_Gun140x180_Fused)->UseManualTime();
-// Every scale the flock takes, 2/40 to 41/40.
-BENCHMARK(BM_StretchSheet)->UseManualTime()->DenseRange(2, 41)->MinTime(0.2);
-BENCHMARK(BM_StretchSheetFloor)->UseManualTime()->DenseRange(2, 41)->MinTime(0.1);
+// Every scale the flock takes, 2/40 to 41/40, each a fixed count of
+// rounds (about a tenth of a second) so the sweep stays short.
+BENCHMARK(BM_StretchSheet)->UseManualTime()->DenseRange(2, 41)->Iterations(1000);
+BENCHMARK(BM_StretchSheetFloor)->UseManualTime()->DenseRange(2, 41)->Iterations(1000);
 BENCHMARK(BM_Rain400_Blt)->UseManualTime();
 BENCHMARK(BM_Rain400_Line)->UseManualTime();
 

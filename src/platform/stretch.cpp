@@ -107,7 +107,8 @@ RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int
 // one register. Permutes within 128-bit lanes and blends are cheap here;
 // the lane-crossing permute costs about three times as much. A mask lane
 // holds its source's place in the window: bits 0-1 the pixel in its quad,
-// bit 31 (and bit 30 for W = 16) which quad.
+// bit 31 which of two quads, bit 30 (W = 16) which pair of quads.
+
 // Four pixels at lo in the low lane, four at hi in the high one.
 __attribute__((target("avx2"), always_inline)) inline __m256 Quads(const Pixel* lo,
                                                                    const Pixel* hi) {
