@@ -775,7 +775,11 @@ SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
 
 void SdlBackend::Flush() {
   SDL_Surface* target = Target();
-  if (!target) return;
+  if (!target) {
+    // No surface to show it in yet: tried again a refresh later, not spun on.
+    lastPresent_ = Now();
+    return;
+  }
   if (held_ && (scaled_ || !HoldsPicture(target))) Keep();
   bool ok;
   if (fullRedraw_) {
