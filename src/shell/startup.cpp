@@ -59,10 +59,18 @@ void ShowSplash(FrmMain& w) {
   WaitUntil(w, start + 4.5, true);
 }
 
+namespace {
+// When the window was asked to show. The bare window's second counts from
+// then, showing it and its first picture included, as each splash picture's
+// time includes reading it.
+double g_windowShowAsked = -1;
+}  // namespace
+
 void Form_Resize(FrmMain& w) {
   if (w.WindowLaidOut == kTrue) return;
+  const double laidOut = (g_windowShowAsked >= 0 ? g_windowShowAsked : Clock()) + 1.0;
   Refresh(w);
-  WaitUntil(w, Clock() + 1.0, false);
+  WaitUntil(w, laidOut, false);
   w.window.keyPreview = true;
   // The backend centres the 640 x 480 picture area on the screen; both
   // surfaces fill that area exactly.
@@ -131,6 +139,7 @@ void Form_Load(FrmMain& w) {
   }
 
   PrepareHotspotLabels(w);
+  g_windowShowAsked = Clock();
   Host().ShowWindow();
   Form_Resize(w);
   ShowSplash(w);
