@@ -143,15 +143,19 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MaskOf(const int32
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask));
 }
 
-// groups - 1 groups at 8 * g, then the last one at n - 8. at holds each
+// The first group at 0, the last at n - 8, those between at first + 8 * (g
+// - 1): first puts their stores on 32-byte boundaries. at holds each
 // group's two window starts.
 template <int W, bool Near = false>
 __attribute__((target("avx2"))) void LaneRow(Pixel* __restrict d, const Pixel* __restrict s,
                                              const int32_t* __restrict at,
-                                             const int32_t* __restrict mask, int groups, int n) {
-  int g = 0;
+                                             const int32_t* __restrict mask, int groups, int n,
+                                             int first) {
+  Lanes<W, Near>(d, s, at, MaskOf(mask));
+  int g = 1;
 #pragma GCC unroll 4
-  for (; g < groups - 1; ++g) Lanes<W, Near>(d + 8 * g, s, at + 2 * g, MaskOf(mask + 8 * g));
+  for (; g < groups - 1; ++g)
+    Lanes<W, Near>(d + first + 8 * (g - 1), s, at + 2 * g, MaskOf(mask + 8 * g));
   Lanes<W, Near>(d + n - 8, s, at + 2 * g, MaskOf(mask + 8 * g));
 }
 
@@ -162,11 +166,15 @@ template <int W, bool Near, int Rows>
 __attribute__((target("avx2"))) void LaneRows(Pixel* const* __restrict d,
                                               const Pixel* const* __restrict s,
                                               const int32_t* __restrict at,
-                                              const int32_t* __restrict mask, int groups, int n) {
-  int g = 0;
+                                              const int32_t* __restrict mask, int groups, int n,
+                                              int first) {
+  const __m256i m0 = MaskOf(mask);
+  for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k], s[k], at, m0);
+  int g = 1;
   for (; g < groups - 1; ++g) {
     const __m256i m = MaskOf(mask + 8 * g);
-    for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + 8 * g, s[k], at + 2 * g, m);
+    const int i = first + 8 * (g - 1);
+    for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + i, s[k], at + 2 * g, m);
   }
   const __m256i m = MaskOf(mask + 8 * g);
   for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + n - 8, s[k], at + 2 * g, m);
@@ -177,8 +185,8 @@ __attribute__((target("avx2"))) void LaneRows(Pixel* const* __restrict d,
 template <int W, bool Near = false>
 __attribute__((target("avx2"))) int LaneRowsFrom(const std::pair<Pixel*, const Pixel*>* rows,
                                                  size_t count, const int32_t* __restrict at,
-                                                 const int32_t* __restrict mask, int groups,
-                                                 int n) {
+                                                 const int32_t* __restrict mask, int groups, int n,
+                                                 int first) {
   Pixel* d[4] = {};
   const Pixel* s[4] = {};
   int made = 0;
@@ -188,14 +196,14 @@ __attribute__((target("avx2"))) int LaneRowsFrom(const std::pair<Pixel*, const P
     ++made;
   }
   if (made >= 4) {
-    LaneRows<W, Near, 4>(d, s, at, mask, groups, n);
+    LaneRows<W, Near, 4>(d, s, at, mask, groups, n, first);
     return 4;
   }
   if (made >= 2) {
-    LaneRows<W, Near, 2>(d, s, at, mask, groups, n);
+    LaneRows<W, Near, 2>(d, s, at, mask, groups, n, first);
     return 2;
   }
-  LaneRow<W, Near>(d[0], s[0], at, mask, groups, n);
+  LaneRow<W, Near>(d[0], s[0], at, mask, groups, n, first);
   return 1;
 }
 
@@ -316,6 +324,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   } kind = Kind::Pick;
   int spilled = 0, vectors = 0;
   [[maybe_unused]] const Pixel* maskAt = nullptr;
+  [[maybe_unused]] int first = 8, laneGroups = 0;
   thread_local std::vector<int32_t> base;
   thread_local std::vector<Pixel> idx;  // eight a group
   thread_local std::vector<int32_t> runs;
@@ -375,15 +384,28 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
              : width == 4 ? Kind::Lanes4
              : width == 8 ? Kind::Lanes8
                           : Kind::Lanes16;
-      base.resize(static_cast<size_t>(groups) * 2);
-      idx.resize(static_cast<size_t>(groups) * 8 + 8);
+      // The groups' stores on 32-byte boundaries from the second on, as
+      // the first row to be drawn has them (every row, where a row is a
+      // whole number of vectors).
+      const int64_t jTop = std::max<int64_t>(0, -int64_t(y));
+      const uintptr_t rowAt =
+          jTop < int64_t(dst.Height()) - y
+              ? reinterpret_cast<uintptr_t>(dst.Row(static_cast<int>(y + jTop)) + dx)
+              : 0;
+      first = 8 - static_cast<int>((rowAt / sizeof(Pixel)) % 8);
+      laneGroups = 2 + std::max(0, (n - 8 - first + 7) / 8);
+      auto laneStart = [&](int g) {
+        return g == 0 ? 0 : g == laneGroups - 1 ? n - 8 : first + 8 * (g - 1);
+      };
+      base.resize(static_cast<size_t>(laneGroups) * 2);
+      idx.resize(static_cast<size_t>(laneGroups) * 8 + 8);
       int32_t* at = base.data();
       // Masks on whole vectors: one load each, never split across lines.
       Pixel* mask = idx.data() + (8 - (reinterpret_cast<uintptr_t>(idx.data()) / 4) % 8) % 8;
       maskAt = mask;
       const int32_t last = srcW - (near ? 12 : width);
       auto fill = [&](int g) {
-        const int i = groupStart(g);
+        const int i = laneStart(g);
         const int32_t w0 = std::min(xt[i], last);
         at[2 * g] = w0;
         at[2 * g + 1] = near ? w0 + 4 : std::min(xt[i + 4], last);
@@ -392,22 +414,23 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
           mask[8 * g + k] = (lane & 3u) | ((lane & 4u) << 29) | ((lane & 8u) << 27);
         }
       };
-      // Groups repeat too, every period of columns that is whole groups:
-      // the same masks, the windows moved on. Those near the row's end may
-      // have their windows held inside it, and the last sits flush with the
-      // end, so they are made afresh.
+      // The groups between the first and the last repeat too, every period
+      // of columns that is whole groups: the same masks, the windows moved
+      // on. Those near the row's end may have their windows held inside
+      // it, and the last sits flush with the end, so they are made afresh.
       const int64_t every = period.columns / std::gcd<int64_t>(period.columns, 8);
-      const int repeat = every < groups ? static_cast<int>(every) : groups;
-      for (int g = 0; g < repeat; ++g) fill(g);
+      const int made = every + 1 < laneGroups ? static_cast<int>(every) + 1 : laneGroups;
+      for (int g = 0; g < made; ++g) fill(g);
+      const int repeat = static_cast<int>(std::min<int64_t>(every, laneGroups));
       const int32_t on = static_cast<int32_t>(period.sources * (8 * every / period.columns));
-      for (int g = repeat; g < groups - 1; ++g) {
+      for (int g = made; g < laneGroups - 1; ++g) {
         at[2 * g] = at[2 * (g - repeat)] + on;
         at[2 * g + 1] = at[2 * (g - repeat) + 1] + on;
         std::memcpy(mask + 8 * g, mask + 8 * (g - repeat), 8 * sizeof(Pixel));
       }
-      for (int g = groups - 1; g >= repeat; --g) {
-        const bool held = xt[groupStart(g) + (near ? 0 : 4)] > last;
-        if (g < groups - 1 && !held) break;
+      for (int g = laneGroups - 1; g >= made; --g) {
+        const bool held = xt[laneStart(g) + (near ? 0 : 4)] > last;
+        if (g < laneGroups - 1 && !held) break;
         fill(g);
       }
     }
@@ -463,16 +486,16 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     switch (kind) {
 #if RW_STRETCH_AVX2
       case Kind::Lanes4:
-        k += LaneRowsFrom<4>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
+        k += LaneRowsFrom<4>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
         break;
       case Kind::Lanes8:
-        k += LaneRowsFrom<8>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
+        k += LaneRowsFrom<8>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
         break;
       case Kind::Lanes8Near:
-        k += LaneRowsFrom<8, true>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
+        k += LaneRowsFrom<8, true>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
         break;
       case Kind::Lanes16:
-        k += LaneRowsFrom<16>(&rows[k], rows.size() - k, at, masks, groups, n) - 1;
+        k += LaneRowsFrom<16>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
         break;
 #endif
       case Kind::Runs:
