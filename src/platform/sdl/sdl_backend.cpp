@@ -616,6 +616,8 @@ SDL_Surface* SdlBackend::HoldingTarget() {
 }
 
 void SdlBackend::Keep() {
+  // Also after a resize: SDL keeps the surface the window outgrew until a
+  // new one is asked for, so the picture can still be read out of it.
   if (!held_) return;
   held_ = false;
   if (!surface_) return;
