@@ -305,7 +305,8 @@ __attribute__((always_inline)) inline void CopyK(Pixel* __restrict to, const Pix
     const int last = n - 8;
     int at[K];
     V8 v[K];
-    for (int k = 0; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
+    at[0] = 0;
+    for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
     for (int k = 0; k < K; ++k) v[k] = Load(from + at[k]);
     for (int k = 0; k < K; ++k) Store(to + at[k], v[k]);
   } else if (n > 0) {
