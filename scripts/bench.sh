@@ -218,21 +218,30 @@ f = medians("frame.json").get("BM_WorstHuntingFrame")
 if f:
     emit("worst hunting frame, x memcpy of the frame", f["x_memcpy"], "<= 3.0", 3.0, False)
 r = medians("raster.json")
-for key, label in [("BM_ViewCopy", "view copy 640x360, x memcpy"),
-                   ("BM_Bird40x40_AndPaint", "bird 40x40 mask + paint, x memcpy"),
-                   ("BM_Gun140x180_AndPaint", "gun 140x180 mask + paint, x memcpy")]:
+if "BM_ViewCopy" in r:
+    emit("view copy 640x360, x memcpy", r["BM_ViewCopy"]["x_memcpy"], "<= 1.3", 1.3, False)
+# A sprite's mask and picture are two blocks: both passes together, and the
+# fused pass, against a memcpy of both blocks' bytes; x_sprite_bytes in the
+# note is against one block.
+for key, label, goal, limit, strict in [
+        ("BM_Bird40x40_AndPaint", "bird 40x40 mask + paint, x memcpy of both", "<= 1.3", 1.3, False),
+        ("BM_Gun140x180_AndPaint", "gun 140x180 mask + paint, x memcpy of both", "<= 1.3", 1.3, False),
+        ("BM_Bird40x40_Fused", "bird 40x40 fused, x memcpy of both", "< 1.0", 1.0, True),
+        ("BM_Gun140x180_Fused", "gun 140x180 fused, x memcpy of both", "< 1.0", 1.0, True)]:
     if key in r:
-        emit(label, r[key]["x_memcpy"], "<= 1.3", 1.3, False)
-for key, label in [("BM_Bird40x40_Fused", "bird 40x40 fused, x memcpy"),
-                   ("BM_Gun140x180_Fused", "gun 140x180 fused, x memcpy")]:
-    if key in r:
-        emit(label, r[key]["x_memcpy"], "< 1.0", 1.0, True,
-             "three streams read, one written")
-for s in (2, 10, 20, 30, 40, 41):
+        emit(label, r[key]["x_memcpy"], goal, limit, strict,
+             f"{r[key].get('x_sprite_bytes', 0):.2f} x one block")
+# Every scale of the sheet stretch, beside its own floor: the same source
+# rows read and the same destination rows written by plain row copies.
+for s in range(2, 42):
     key = f"BM_StretchSheet/{s}"
     if key in r:
+        floor = r.get(f"BM_StretchSheetFloor/{s}", {}).get("x_frame")
+        note = f"floor {floor:.2f}" if floor is not None else ""
+        if s >= 37:
+            note += "; writes a frame or more"
         emit(f"bird sheet stretched to {s}/40, x frame memcpy", r[key]["x_frame"], "< 1.0", 1.0,
-             True, "writes more than a frame" if s >= 38 else "")
+             True, note)
 for key, label in [("BM_Rain400_Blt", "400 rain streaks, x frame memcpy")]:
     if key in r:
         print(f"{label}\t{r[key]['x_frame']:.2f}\t-\t-\tno goal of its own")
