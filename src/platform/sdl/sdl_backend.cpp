@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "platform/image/image_io.h"
 #include "platform/msgbox_draw.h"
 #include "platform/paths.h"
+#include "platform/sdl/display_choice.h"
 #include "platform/sdl/row_sync.h"
 #include "platform/sdl/sdl_audio.h"
 
@@ -272,14 +274,25 @@ bool SdlBackend::Init(std::string& error) {
   perfFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   clockStart_ = SecondsSinceLocalMidnight();
 
+  {
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r{0, 0, 0, 0};
+      if (SDL_GetDisplayBounds(i, &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+      displays.push_back(r);
+    }
+    int px = 0, py = 0;
+    SDL_GetGlobalMouseState(&px, &py);
+    display_ = DisplayContaining(displays, px, py);
+  }
   SDL_DisplayMode mode;
   SDL_Rect bounds{0, 0, 640, 480};
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (SDL_GetDesktopDisplayMode(display_, &mode) == 0) {
     desktopW_ = mode.w;
     desktopH_ = mode.h;
     if (mode.refresh_rate > 0) refreshInterval_ = 1.0 / mode.refresh_rate;
   }
-  if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+  if (SDL_GetDisplayBounds(display_, &bounds) == 0) {
     desktopW_ = bounds.w;
     desktopH_ = bounds.h;
   }
@@ -828,7 +841,7 @@ void SdlBackend::SetPictureScale(int scale) {
 
 int SdlBackend::Dpi() {
   float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 96;
+  if (SDL_GetDisplayDPI(display_, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 96;
   // Measured densities of an unscaled desktop scatter around 96; only a
   // desktop set to larger text (120 and up) counts as large fonts.
   if (hdpi < 110.0f) return 96;
@@ -851,7 +864,7 @@ bool SdlBackend::ChangeDisplayMode(int width, int height) {
     rc = SDL_SetWindowFullscreen(window_, 0);
     if (rc == 0) {
       SDL_Rect bounds{0, 0, desktopW_, desktopH_};
-      SDL_GetDisplayBounds(0, &bounds);
+      SDL_GetDisplayBounds(display_, &bounds);
       SDL_SetWindowSize(window_, bounds.w, bounds.h);
       SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     }

@@ -106,6 +106,7 @@ class SdlBackend : public Backend {
   SDL_Surface* surface_ = nullptr;  // the window's surface; null when it must be fetched again
   int windowW_ = 0, windowH_ = 0;
   int desktopW_ = 640, desktopH_ = 480;
+  int display_ = 0;  // the monitor the window opens on
 
   // The picture as last given to Present, and the rows changed since the
   // window last showed it. Shown 1:1 in a 32-bit xRGB window surface, the
