@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -19,6 +18,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/late_library.h"
 #include "platform/log.h"
 
 namespace rw {
@@ -36,12 +36,6 @@ struct PngLibrary {
 std::mutex g_pngMutex;
 std::string g_pngSoname = kPngLibrary;
 
-template <typename F>
-bool Resolve(void* library, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(library, name));
-  return f != nullptr;
-}
-
 // Loaded once per library name and kept; null (said once on stderr and in
 // the log) when it cannot be loaded.
 const PngLibrary* Png() {
@@ -49,26 +43,16 @@ const PngLibrary* Png() {
   std::lock_guard<std::mutex> lock(g_pngMutex);
   if (auto it = loaded.find(g_pngSoname); it != loaded.end()) return it->second.get();
   auto png = std::make_unique<PngLibrary>();
-  std::string error;
-  if (void* lib = dlopen(g_pngSoname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    if (Resolve(lib, "IMG_Init", png->Init) &&
-        Resolve(lib, "IMG_LoadTyped_RW", png->LoadTyped_RW) &&
-        Resolve(lib, "IMG_SavePNG", png->SavePNG)) {
-      png->Init(IMG_INIT_PNG);
-    } else {
-      error = "a function is missing";
-      dlclose(lib);
-    }
-  } else {
-    const char* why = dlerror();
-    error = why ? why : "not found";
-  }
-  if (!error.empty()) {
-    std::fprintf(stderr, "reedwing: cannot load %s (%s); PNG pictures are not read or written\n",
-                 g_pngSoname.c_str(), error.c_str());
-    LogLine("library").Str("op", "missing").Str("name", g_pngSoname).Str("error", error);
+  const bool open =
+      OpenLateLibrary(g_pngSoname, "PNG pictures are not read or written", [&](void* lib) {
+        return ResolveFunction(lib, "IMG_Init", png->Init) &&
+               ResolveFunction(lib, "IMG_LoadTyped_RW", png->LoadTyped_RW) &&
+               ResolveFunction(lib, "IMG_SavePNG", png->SavePNG);
+      }) != nullptr;
+  if (open)
+    png->Init(IMG_INIT_PNG);
+  else
     png.reset();
-  }
   return (loaded[g_pngSoname] = std::move(png)).get();
 }
 

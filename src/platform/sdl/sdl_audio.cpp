@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 // Only ov_fopen is used: leave out the header's static stdio callbacks.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -14,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/late_library.h"
 #include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
@@ -39,12 +39,6 @@ struct MixerLibrary {
 
 namespace {
 
-template <typename F>
-bool Resolve(void* library, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(library, name));
-  return f != nullptr;
-}
-
 // Loaded once per library name and kept for the life of the program (the
 // mixer's threads and the decoders it pulls in are never unloaded). Null,
 // with the reason on stderr and in the log, when it cannot be loaded.
@@ -54,35 +48,23 @@ const MixerLibrary* LoadMixer(const std::string& soname) {
   std::lock_guard<std::mutex> lock(mutex);
   if (auto it = loaded.find(soname); it != loaded.end()) return it->second.get();
   auto mix = std::make_unique<MixerLibrary>();
-  std::string error;
-  if (void* lib = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    MixerLibrary& m = *mix;
-    const bool all = Resolve(lib, "Mix_Init", m.Init) && Resolve(lib, "Mix_Quit", m.Quit) &&
-                     Resolve(lib, "Mix_OpenAudio", m.OpenAudio) &&
-                     Resolve(lib, "Mix_CloseAudio", m.CloseAudio) &&
-                     Resolve(lib, "Mix_QuerySpec", m.QuerySpec) &&
-                     Resolve(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
-                     Resolve(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                     Resolve(lib, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
-                     Resolve(lib, "Mix_FreeChunk", m.FreeChunk) &&
-                     Resolve(lib, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-                     Resolve(lib, "Mix_HaltChannel", m.HaltChannel) &&
-                     Resolve(lib, "Mix_Playing", m.Playing) &&
-                     Resolve(lib, "Mix_HookMusic", m.HookMusic);
-    if (!all) {
-      error = "a function is missing";
-      dlclose(lib);
-    }
-  } else {
-    const char* why = dlerror();
-    error = why ? why : "not found";
-  }
-  if (!error.empty()) {
-    std::fprintf(stderr, "reedwing: cannot load %s (%s); the game plays without sound\n",
-                 soname.c_str(), error.c_str());
-    LogLine("library").Str("op", "missing").Str("name", soname).Str("error", error);
+  MixerLibrary& m = *mix;
+  if (!OpenLateLibrary(soname, "the game plays without sound", [&](void* lib) {
+        return ResolveFunction(lib, "Mix_Init", m.Init) &&
+               ResolveFunction(lib, "Mix_Quit", m.Quit) &&
+               ResolveFunction(lib, "Mix_OpenAudio", m.OpenAudio) &&
+               ResolveFunction(lib, "Mix_CloseAudio", m.CloseAudio) &&
+               ResolveFunction(lib, "Mix_QuerySpec", m.QuerySpec) &&
+               ResolveFunction(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
+               ResolveFunction(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+               ResolveFunction(lib, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
+               ResolveFunction(lib, "Mix_FreeChunk", m.FreeChunk) &&
+               ResolveFunction(lib, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+               ResolveFunction(lib, "Mix_HaltChannel", m.HaltChannel) &&
+               ResolveFunction(lib, "Mix_Playing", m.Playing) &&
+               ResolveFunction(lib, "Mix_HookMusic", m.HookMusic);
+      }))
     mix.reset();
-  }
   return (loaded[soname] = std::move(mix)).get();
 }
 
