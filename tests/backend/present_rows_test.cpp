@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/offscreen_window.h"
 #include "platform/sdl/sdl_backend.h"
 
 // What the display has been given: every update of the window surface is
@@ -72,30 +73,13 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
 namespace rw {
 namespace {
 
-class PresentRowsTest : public ::testing::Test {
+class PresentRowsTest : public OffscreenWindowTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string error;
-    backend_ = SdlBackend::Create(error);
-    if (!backend_) GTEST_SKIP() << "no offscreen display: " << error;
-    backend_->ShowWindow();
-    for (Uint32 id = 1; !window_ && id < 16; ++id) window_ = SDL_GetWindowFromID(id);
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { backend_.reset(); }
-
   // The window's pixel under picture point (x, y); the picture is centred
   // pixel for pixel in the window.
   Pixel Shown(int x, int y) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
-    const int ox = (s->w - 640) / 2, oy = (s->h - 480) / 2;
-    Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (y + oy) * s->pitch +
-                                          (x + ox) * 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return Rgb(r, g, b);
+    return WindowPixel(x + (s->w - 640) / 2, y + (s->h - 480) / 2);
   }
 
   // Pixels of the window that differ from the rows given.
@@ -105,9 +89,6 @@ class PresentRowsTest : public ::testing::Test {
       for (int x = 0; x < 640; ++x) n += Shown(x, y) != rows[y][x];
     return n;
   }
-
-  std::unique_ptr<SdlBackend> backend_;
-  SDL_Window* window_ = nullptr;
 };
 
 Surface Pattern(int width, int height, int seed) {

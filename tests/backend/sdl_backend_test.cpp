@@ -10,35 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "backend/offscreen_window.h"
+
 namespace rw {
 namespace {
 
-class SdlBackendTest : public ::testing::Test {
+class SdlBackendTest : public OffscreenWindowTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string error;
-    backend_ = SdlBackend::Create(error);
-    if (!backend_) GTEST_SKIP() << "no offscreen display: " << error;
-    backend_->ShowWindow();
-    window_ = SDL_GetWindowFromID(1);
-    for (Uint32 id = 1; !window_ && id < 16; ++id) window_ = SDL_GetWindowFromID(id);
-    ASSERT_NE(window_, nullptr);
+    OffscreenWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     picture_.Resize(640, 480);
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x)
         picture_.Row(y)[x] = Rgb(x & 255, y & 255, (x >> 8) | (y >> 8) << 2);
-  }
-  void TearDown() override { backend_.reset(); }
-
-  // The window's pixel at (x, y) as the player would see it.
-  Pixel WindowPixel(int x, int y) {
-    SDL_Surface* s = SDL_GetWindowSurface(window_);
-    Uint8 r, g, b;
-    Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return Rgb(r, g, b);
   }
   void WindowSize(int& w, int& h) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
@@ -77,8 +62,6 @@ class SdlBackendTest : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 
-  std::unique_ptr<SdlBackend> backend_;
-  SDL_Window* window_ = nullptr;
   Surface picture_;
 };
 

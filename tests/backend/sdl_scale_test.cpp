@@ -7,28 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "backend/offscreen_window.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace rw {
 namespace {
 
-class SdlScaleTest : public ::testing::Test {
+class SdlScaleTest : public OffscreenWindowTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string error;
-    backend_ = SdlBackend::Create(error);
-    if (!backend_) GTEST_SKIP() << "no offscreen display: " << error;
-    backend_->ShowWindow();
-    for (Uint32 id = 1; !window_ && id < 16; ++id) window_ = SDL_GetWindowFromID(id);
-    ASSERT_NE(window_, nullptr);
+    OffscreenWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     picture_.Resize(640, 480);
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) picture_.Row(y)[x] = Rgb(x & 255, y & 255, (x >> 8) * 64 + 1);
   }
-  void TearDown() override { backend_.reset(); }
-
   // The window at a size of the test's choosing, as the desktop would give it.
   void Resize(int w, int h) {
     SDL_SetWindowSize(window_, w, h);
@@ -38,13 +31,6 @@ class SdlScaleTest : public ::testing::Test {
     InputEvent ev;
     while (backend_->PollEvent(ev)) {
     }
-  }
-  Pixel WindowPixel(int x, int y) {
-    SDL_Surface* s = SDL_GetWindowSurface(window_);
-    Uint8 r, g, b;
-    Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return Rgb(r, g, b);
   }
   // Where a click at window (wx, wy) lands in the picture.
   std::pair<int, int> Click(int wx, int wy) {
@@ -64,8 +50,6 @@ class SdlScaleTest : public ::testing::Test {
     return {-99999, -99999};
   }
 
-  std::unique_ptr<SdlBackend> backend_;
-  SDL_Window* window_ = nullptr;
   Surface picture_;
 };
 
