@@ -116,7 +116,7 @@ inline void ParticleRows(Surface& dst, int x, int y, int width, int height, cons
                          int sx, int sy) {
   const size_t dstStride = static_cast<size_t>(dst.Width());
   const size_t srcStride = static_cast<size_t>(src.Width());
-  Pixel* to = dst.Data() + static_cast<size_t>(y) * dstStride + x;
+  Pixel* to = dst.RowsForWrite(y, y + height) + x;
   const Pixel* from = src.Data() + static_cast<size_t>(sy) * srcStride + sx;
   if (width == 1) {
     for (int r = 0; r < height; ++r) to[r * dstStride] = from[r * srcStride];
@@ -352,14 +352,14 @@ void BeginViewDrawing(FrmMain& w) {
 
 bool KeptSlingColumns(FrmMain& w, int& dirtyTop, int& dirtyBottom) {
   const KeptColumns& k = g_kept;
-  if (!k.kept || k.owner != &w || k.pixels != ViewSurface(w).Data()) return false;
+  if (!k.kept || k.owner != &w || k.pixels != std::as_const(ViewSurface(w)).Data()) return false;
   dirtyTop = k.dirtyTop;
   dirtyBottom = k.dirtyBottom;
   return true;
 }
 
 void KeepSlingColumns(FrmMain& w) {
-  g_kept = KeptColumns{&w, ViewSurface(w).Data(), true, 0, 0};
+  g_kept = KeptColumns{&w, std::as_const(ViewSurface(w)).Data(), true, 0, 0};
 }
 
 void ForgetSlingColumns(FrmMain& w) {

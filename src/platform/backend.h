@@ -40,13 +40,13 @@ struct InputEvent {
     MouseMove,  // x, y; button = buttons held
     MouseDown,  // x, y, button, shift
     MouseUp,
-    Wheel,      // y = clicks, positive away from the user
-    KeyDown,    // key (KeyCode or upper-case letter / digit code), shift
+    Wheel,    // y = clicks, positive away from the user
+    KeyDown,  // key (KeyCode or upper-case letter / digit code), shift
     KeyUp,
-    Char,       // ch: a typed character (key press)
-    Quit,       // the window is being closed
-    Screenshot, // headless only: path
-    Dump,       // headless only: path
+    Char,        // ch: a typed character (key press)
+    Quit,        // the window is being closed
+    Screenshot,  // headless only: path
+    Dump,        // headless only: path
   };
   Kind kind = Kind::None;
   int x = 0, y = 0;  // in the 640 x 480 picture; may lie outside it
@@ -99,9 +99,11 @@ class Backend {
   virtual void Present(const Surface& frame, bool force) = 0;
   // The same picture given row by row (rows[y] is row y, 640 pixels), so
   // rows that are a surface's own need not be copied into a frame first.
-  // Only a backend that says it takes rows is given them.
+  // Only a backend that says it takes rows is given them. stamps (or null)
+  // holds each row's Surface::RowStamp, 0 for a row without one: a row with
+  // the stamp it had when last shown is unchanged.
   virtual bool TakesRows() const { return false; }
-  virtual void PresentRows(const Pixel* const* rows, bool force) {}
+  virtual void PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {}
   virtual int Dpi() = 0;
   virtual void DesktopSize(int& width, int& height) = 0;
   // 640 x 480 = full screen with the picture scaled to fill it; any other
@@ -120,9 +122,8 @@ class Backend {
                                const Surface& frame) = 0;
   // The same with the button that Enter (or no answer at all) picks; a
   // backend that cannot choose asks with its usual default.
-  virtual MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons,
-                                          MsgIcon icon, const Surface& frame,
-                                          MsgAnswer defaultAnswer) {
+  virtual MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                          const Surface& frame, MsgAnswer defaultAnswer) {
     return MessageBox(text, buttons, icon, frame);
   }
   virtual void SetCursorVisible(bool visible) = 0;

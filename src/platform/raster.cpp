@@ -24,6 +24,7 @@ void Surface::Resize(int width, int height) {
   if (width <= 0 || height <= 0) width = height = 0;
   width_ = width;
   height_ = height;
+  AllRowsWritten();
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (n == pixels_.size()) {
     std::fill(pixels_.begin(), pixels_.end(), kBlack);
@@ -37,6 +38,7 @@ void Surface::Resize(int width, int height) {
 
 void Surface::Clear(Pixel colour) {
   ++generation_;
+  RowsFromWritten(0);
   std::fill(pixels_.begin(), pixels_.end(), colour & kPixelBits);
 }
 
@@ -526,7 +528,7 @@ const Pixel* DetachBlock(const Surface& src, const Block& b) {
 void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
   Block b{};
   if (!ClipBlock(dst, src, x, y, w, h, sx, sy, b)) return;
-  Pixel* d = dst.Row(b.y) + b.x;
+  Pixel* d = dst.RowsForWrite(b.y, b.y + b.h) + b.x;
   if (&dst == &src) {
     ApplyRop(d, dst.Width(), DetachBlock(src, b), b.w, b.w, b.h, rop);
     return;
@@ -549,7 +551,7 @@ void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, i
     Blt(dst, x, y, w, h, sheet, sx, sy, Rop::Paint);
     return;
   }
-  Pixel* d = dst.Row(bm.y) + bm.x;
+  Pixel* d = dst.RowsForWrite(bm.y, bm.y + bm.h) + bm.x;
   const Pixel* m = sheet.Row(bm.sy) + bm.sx;
   const Pixel* s = sheet.Row(bp.sy) + bp.sx;
   const ptrdiff_t ds = dst.Width(), ss = sheet.Width();
@@ -592,7 +594,8 @@ void FillRect(Surface& s, int x, int y, int w, int h, Pixel colour) {
   int64_t x1 = std::min<int64_t>(int64_t(x) + w, s.Width());
   int64_t y1 = std::min<int64_t>(int64_t(y) + h, s.Height());
   if (x0 >= x1 || y0 >= y1) return;
-  for (int64_t j = y0; j < y1; ++j) std::fill_n(s.Row(static_cast<int>(j)) + x0, x1 - x0, colour);
+  for (int64_t j = y0; j < y1; ++j)
+    std::fill_n(s.RowsForWrite(static_cast<int>(j), static_cast<int>(j) + 1) + x0, x1 - x0, colour);
 }
 
 namespace {
@@ -625,7 +628,7 @@ void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
     int64_t lo = a < b ? a : b + 1, hi = a < b ? b : a + 1;
     lo = std::max<int64_t>(lo, 0);
     hi = std::min<int64_t>(hi, W);
-    if (lo < hi) std::fill_n(s.Row(y1) + lo, hi - lo, colour);
+    if (lo < hi) std::fill_n(s.RowsForWrite(y1, y1 + 1) + lo, hi - lo, colour);
     return;
   }
   if (x1 == x2) {  // Vertical.
@@ -634,7 +637,7 @@ void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
     int64_t lo = a < b ? a : b + 1, hi = a < b ? b : a + 1;
     lo = std::max<int64_t>(lo, 0);
     hi = std::min<int64_t>(hi, H);
-    Pixel* p = s.Data() + lo * W + x1;
+    Pixel* p = s.RowsForWrite(static_cast<int>(lo), static_cast<int>(hi)) + x1;
     for (int64_t j = lo; j < hi; ++j, p += W) *p = colour;
     return;
   }
@@ -677,7 +680,7 @@ void Line(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
   for (; t < tEnd; ++t, u += su) {
     const int64_t v = v0 + sv * k;
     const int64_t px = xMajor ? u : v, py = xMajor ? v : u;
-    if (px >= 0 && px < W && py >= 0 && py < H) s.Row(int(py))[px] = colour;
+    if (px >= 0 && px < W && py >= 0 && py < H) s.RowsForWrite(int(py), int(py) + 1)[px] = colour;
     e += twoMinor;
     if (e >= twoMajor) {
       e -= twoMajor;

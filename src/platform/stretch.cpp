@@ -390,7 +390,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       const int64_t jTop = std::max<int64_t>(0, -int64_t(y));
       const uintptr_t rowAt =
           jTop < int64_t(dst.Height()) - y
-              ? reinterpret_cast<uintptr_t>(dst.Row(static_cast<int>(y + jTop)) + dx)
+              ? reinterpret_cast<uintptr_t>(std::as_const(dst).Row(static_cast<int>(y + jTop)) + dx)
               : 0;
       first = 8 - static_cast<int>((rowAt / sizeof(Pixel)) % 8);
       laneGroups = 2 + std::max(0, (n - 8 - first + 7) / 8);
@@ -469,7 +469,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
     if (srow < 0) continue;
     if (srow >= from->Height()) break;
-    Pixel* d = dst.Row(static_cast<int>(y + j)) + dx;
+    Pixel* d = dst.RowsForWrite(static_cast<int>(y + j), static_cast<int>(y + j) + 1) + dx;
     rows.emplace_back(d, srow == prevRow ? nullptr : from->Row(static_cast<int>(srow)));
     prevRow = srow;
   }

@@ -3,6 +3,7 @@
 // finished window picture.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -45,12 +46,16 @@ class Surface {
   Surface() : id_(NewId()) {}
   Surface(int width, int height) : id_(NewId()) { Resize(width, height); }
   Surface(const Surface& o)
-      : width_(o.width_), height_(o.height_), pixels_(o.pixels_), id_(NewId()) {}
+      : width_(o.width_), height_(o.height_), pixels_(o.pixels_), id_(NewId()) {
+    AllRowsWritten();
+  }
   Surface(Surface&& o) noexcept
       : width_(o.width_), height_(o.height_), pixels_(std::move(o.pixels_)), id_(NewId()) {
     o.width_ = o.height_ = 0;
     o.pixels_.clear();
     ++o.generation_;
+    o.AllRowsWritten();
+    AllRowsWritten();
   }
   Surface& operator=(const Surface& o) {
     if (this != &o) {
@@ -59,6 +64,7 @@ class Surface {
       pixels_ = o.pixels_;
     }
     ++generation_;
+    AllRowsWritten();
     return *this;
   }
   Surface& operator=(Surface&& o) noexcept {
@@ -69,8 +75,10 @@ class Surface {
       o.width_ = o.height_ = 0;
       o.pixels_.clear();
       ++o.generation_;
+      o.AllRowsWritten();
     }
     ++generation_;
+    AllRowsWritten();
     return *this;
   }
 
@@ -82,14 +90,38 @@ class Surface {
   void Resize(int width, int height);
   void Clear(Pixel colour = kBlack);
 
+  // A pointer to row y may be stepped on to the rows below it: they all
+  // count as written.
   Pixel* Row(int y) {
     ++generation_;
+    RowsFromWritten(y);
     return pixels_.data() + static_cast<size_t>(y) * width_;
   }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
   Pixel* Data() {
     ++generation_;
+    RowsFromWritten(0);
     return pixels_.data();
+  }
+  // Row y0 for writing rows y0 .. y1 - 1 and no others: only those count as
+  // written (the raster operations, which know their rows).
+  Pixel* RowsForWrite(int y0, int y1) {
+    ++generation_;
+    const uint64_t stamp = NewStamp();
+    for (int y = std::max(y0, 0); y < y1 && y < height_; ++y)
+      stamps_[static_cast<size_t>(y)] = stamp;
+    return pixels_.data() + static_cast<size_t>(y0) * width_;
+  }
+  // A value that changes whenever row y may have been written, and is never
+  // the same for two surfaces: the window's picture leaves out comparing a
+  // row whose stamp it has shown already.
+  uint64_t RowStamp(int y) const {
+    if (y >= lowWater_) {
+      const uint64_t stamp = NewStamp();
+      for (int r = lowWater_; r < height_; ++r) stamps_[static_cast<size_t>(r)] = stamp;
+      lowWater_ = height_;
+    }
+    return y >= 0 && y < height_ ? stamps_[static_cast<size_t>(y)] : 0;
   }
   const Pixel* Data() const { return pixels_.data(); }
 
@@ -101,12 +133,25 @@ class Surface {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
   }
+  static uint64_t NewStamp() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+  void RowsFromWritten(int y) { lowWater_ = std::min(lowWater_, std::max(y, 0)); }
+  void AllRowsWritten() {
+    stamps_.assign(static_cast<size_t>(height_), 0);
+    lowWater_ = 0;
+  }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
   uint64_t id_;
   uint64_t generation_ = 0;
+  // Row stamps; rows from lowWater_ down were written since they were last
+  // stamped and take a new stamp when next asked for.
+  mutable std::vector<uint64_t> stamps_;
+  mutable int lowWater_ = 0;
 };
 
 // The three raster operations of the old bit-block copy.

@@ -721,8 +721,10 @@ const Control* Window::CoveringSurface() const {
   return found;
 }
 
-void Window::ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows) {
+void Window::ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows,
+                         std::vector<uint64_t>& stamps) {
   rows.resize(kPictureHeight);
+  stamps.assign(kPictureHeight, 0);
   const Control* cover = CoveringSurface();
   // A tooltip's text is not held to its box; then the whole picture is made.
   if (!cover || TooltipControl(now)) {
@@ -774,7 +776,10 @@ void Window::ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& 
     }
   }
   DrawTooltip(frame, now);  // none is due: it only forgets the last one
-  for (int y = 0; y < kPictureHeight; ++y) rows[y] = overlay_[y] ? frame.Row(y) : cover->pic.Row(y);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    rows[y] = overlay_[y] ? frame.Row(y) : cover->pic.Row(y);
+    if (!overlay_[y]) stamps[y] = cover->pic.RowStamp(y);
+  }
 }
 
 void Window::DrawChildren(Surface& frame, const Control* container, int cx, int cy, int cw,

@@ -47,7 +47,10 @@ class Window {
   // surface's own and are not copied into frame (its other rows are
   // composed there). rows gets a pointer per row; frame is then not the
   // whole picture.
-  void ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows);
+  // stamps[y] is the covering surface's stamp of row y where rows[y] is
+  // that row itself (Surface::RowStamp), 0 where it was composed.
+  void ComposeRows(Surface& frame, double now, std::vector<const Pixel*>& rows,
+                   std::vector<uint64_t>& stamps);
 
   void SetFocus(Control* c) { focus_ = c; }
   Control* Focus() const { return focus_; }

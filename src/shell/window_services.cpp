@@ -21,8 +21,9 @@ void Present(FrmMain& w, bool force) {
     // The hunting view and the menu screens reach the screen straight from
     // their surfaces: a copy of the whole window less, every frame.
     static std::vector<const Pixel*> rows;
-    w.window.ComposeRows(w.frame, Clock(), rows);
-    host.PresentRows(rows.data(), force);
+    static std::vector<uint64_t> stamps;
+    w.window.ComposeRows(w.frame, Clock(), rows, stamps);
+    host.PresentRows(rows.data(), stamps.data(), force);
     return;
   }
   w.window.Compose(w.frame, Clock());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,14 +104,14 @@ TEST_F(PresentRowsTest, RowsFromSeveralSurfacesLandWhereTheyBelong) {
   Surface panel = Pattern(640, 480, 90);
   std::vector<const Pixel*> rows(480);
   for (int y = 0; y < 480; ++y) rows[y] = y < 360 ? view.Row(y) : panel.Row(y);
-  backend_->PresentRows(rows.data(), true);
+  backend_->PresentRows(rows.data(), nullptr, true);
   EXPECT_EQ(Wrong(rows), 0);
 
   // The view changes and a few panel rows now come from the view surface.
   Surface next = Pattern(800, 480, 40);
   for (int y = 0; y < 360; ++y) rows[y] = next.Row(y);
   for (int y = 400; y < 410; ++y) rows[y] = next.Row(y);
-  backend_->PresentRows(rows.data(), true);
+  backend_->PresentRows(rows.data(), nullptr, true);
   EXPECT_EQ(Wrong(rows), 0);
 
   // The whole-frame call shows a frame just the same after rows were given.
@@ -279,6 +280,67 @@ TEST_F(PresentSequenceTest, TheDisplayShowsThePictureGivenWhateverCameBefore) {
   backend_->Present(picture, false);
   Settle();
   EXPECT_EQ(Wrong(picture, OneToOne()), 0) << "1:1 again, all rows changed";
+}
+
+// Rows given with their stamps, as the window gives a covering surface's
+// own rows: a row not written since it was shown is not compared, and
+// however the surface is written, the display shows it.
+TEST_F(PresentSequenceTest, RowsGivenWithTheirStampsShowEveryWayOfWriting) {
+  Surface picture = Pattern(640, 480, 5);
+  Surface other = Pattern(640, 480, 9);
+  auto present = [&](const Surface& s) {
+    std::vector<const Pixel*> rows(480);
+    std::vector<uint64_t> stamps(480);
+    for (int y = 0; y < 480; ++y) {
+      rows[y] = s.Row(y);
+      stamps[y] = s.RowStamp(y);
+    }
+    backend_->PresentRows(rows.data(), stamps.data(), true);
+  };
+  present(picture);
+  ASSERT_EQ(Wrong(picture, OneToOne()), 0) << "first";
+  const int updates = g_display.updates;
+  present(picture);
+  EXPECT_EQ(g_display.updates, updates) << "nothing written: nothing is sent";
+
+  const Surface sheet = Pattern(640, 480, 77);
+  struct Way {
+    const char* name;
+    std::function<void(Surface&)> write;
+  } ways[] = {
+      {"a block", [&](Surface& s) { Blt(s, 30, 40, 100, 20, sheet, 0, 0, Rop::Copy); }},
+      {"a sprite", [&](Surface& s) { BltMasked(s, 500, 300, 40, 40, sheet, 0, 100, 50, 0); }},
+      {"a stretch", [&](Surface& s) { StretchBlt(s, 0, 200, 640, 30, sheet, 0, 0, 320, 60); }},
+      {"a fill", [](Surface& s) { FillRect(s, 10, 470, 30, 10, Rgb(1, 2, 3)); }},
+      {"a column line", [](Surface& s) { Line(s, 600, 5, 600, 470, Rgb(250, 9, 9)); }},
+      {"a slanted line", [](Surface& s) { Line(s, 3, 3, 630, 410, Rgb(9, 250, 9)); }},
+      {"through a row pointer, rows below it",
+       [](Surface& s) {
+         Pixel* p = s.Row(350);
+         p[7] ^= 0x00FFFFFF;
+         p[640 * 100 + 9] ^= 0x00FFFFFF;  // row 450, stepped to from row 350
+       }},
+      {"through the pixels", [](Surface& s) { s.Data()[640 * 479 + 639] ^= 0x00ABCDEF; }},
+      {"cleared", [](Surface& s) { s.Clear(Rgb(40, 50, 60)); }},
+      {"assigned", [&](Surface& s) { s = Pattern(640, 480, 12); }},
+  };
+  for (const Way& way : ways) {
+    way.write(picture);
+    present(picture);
+    EXPECT_EQ(Wrong(picture, OneToOne()), 0) << way.name;
+    // Another picture in between, given without stamps, then this one again.
+    backend_->Present(other, true);
+    ASSERT_EQ(Wrong(other, OneToOne()), 0) << way.name;
+    present(picture);
+    EXPECT_EQ(Wrong(picture, OneToOne()), 0) << way.name << ", after another picture";
+  }
+  if (Resize(900, 700)) {
+    present(picture);
+    EXPECT_EQ(Wrong(picture, OneToOne()), 0) << "a larger window";
+    Blt(picture, 0, 0, 640, 10, sheet, 0, 300, Rop::Copy);
+    present(picture);
+    EXPECT_EQ(Wrong(picture, OneToOne()), 0) << "a larger window, rows written";
+  }
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ int DifferingRows(WindowFixture& f, Surface& rowsFrame) {
   Surface whole;
   f.window.Compose(whole, f.now);
   std::vector<const Pixel*> rows;
-  f.window.ComposeRows(rowsFrame, f.now, rows);
+  std::vector<uint64_t> stamps;
+  f.window.ComposeRows(rowsFrame, f.now, rows, stamps);
   int n = 0;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)

@@ -649,9 +649,13 @@ void SdlBackend::DropSurface() {
   fullRedraw_ = true;
 }
 
-void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
-  // Only rows that changed are written and shown again.
+void SdlBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {
+  // Only rows that changed are written and shown again; a surface's row
+  // not written since it was last given is not even compared.
   int top = kPictureH, bottom = 0;
+  auto unchanged = [&](int y) {
+    return stamps && stamps[y] != 0 && stamps[y] == givenStamp_[y] && rows[y] == givenRow_[y];
+  };
   if (SDL_Surface* target = HoldingTarget()) {
     const Uint32 opaque = target->format->Amask;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
@@ -668,6 +672,7 @@ void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
       bottom = kPictureH;
     } else {
       for (int y = 0; y < kPictureH; ++y) {
+        if (unchanged(y)) continue;
         if (SyncRow(SurfaceRow(target, offY_ + y) + offX_, rows[y], kPictureW, opaque)) {
           top = std::min(top, y);
           bottom = y + 1;
@@ -677,11 +682,16 @@ void SdlBackend::PresentRows(const Pixel* const* rows, bool force) {
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   } else {
     for (int y = 0; y < kPictureH; ++y) {
+      if (unchanged(y)) continue;
       if (SyncRow(shown_.Row(y), rows[y], kPictureW, 0)) {
         top = std::min(top, y);
         bottom = y + 1;
       }
     }
+  }
+  for (int y = 0; y < kPictureH; ++y) {
+    givenRow_[y] = rows[y];
+    givenStamp_[y] = stamps ? stamps[y] : 0;
   }
   if (top < bottom) {
     if (dirtyTop_ < dirtyBottom_) {
@@ -701,14 +711,14 @@ void SdlBackend::Present(const Surface& frame, bool force) {
   std::array<const Pixel*, kPictureH> rows;
   if (frame.Width() == kPictureW && frame.Height() == kPictureH) {
     for (int y = 0; y < kPictureH; ++y) rows[y] = frame.Row(y);
-    PresentRows(rows.data(), force);
+    PresentRows(rows.data(), nullptr, force);
     return;
   }
   // Another size: black where it does not reach.
   Surface whole(kPictureW, kPictureH);
   Blt(whole, 0, 0, frame.Width(), frame.Height(), frame, 0, 0, Rop::Copy);
   for (int y = 0; y < kPictureH; ++y) rows[y] = whole.Row(y);
-  PresentRows(rows.data(), force);
+  PresentRows(rows.data(), nullptr, force);
 }
 
 void SdlBackend::FlushIfDue() {

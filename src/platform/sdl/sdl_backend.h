@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <sys/types.h>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class SdlBackend : public Backend {
   void ShowWindow() override;
   void Present(const Surface& frame, bool force) override;
   bool TakesRows() const override { return true; }
-  void PresentRows(const Pixel* const* rows, bool force) override;
+  void PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) override;
   int Dpi() override;
   void DesktopSize(int& width, int& height) override;
   bool ChangeDisplayMode(int width, int height) override;
@@ -114,6 +115,11 @@ class SdlBackend : public Backend {
   // heldY_), which the display reads only at a present; shown_ is then
   // older and is brought up to date only when the surface is let go.
   Surface shown_;
+  // What the picture's holder (the window surface or shown_) was last given
+  // in each row: the row and its stamp (0: none). A row given again with
+  // the same stamp is unchanged and not compared.
+  std::array<const Pixel*, 480> givenRow_{};
+  std::array<uint64_t, 480> givenStamp_{};
   bool held_ = false;
   int heldX_ = 0, heldY_ = 0;
   int dirtyTop_ = 0, dirtyBottom_ = 0;
