@@ -107,21 +107,28 @@ class Surface {
   // written (the raster operations, which know their rows).
   Pixel* RowsForWrite(int y0, int y1) {
     ++generation_;
-    const uint64_t stamp = NewStamp();
-    for (int y = std::max(y0, 0); y < y1 && y < height_; ++y)
-      stamps_[static_cast<size_t>(y)] = stamp;
+    const int a = std::max(y0, 0), b = std::min(y1, height_);
+    if (a < b) {
+      const uint64_t stamp = NewStamp();
+      for (int g = a >> kStampShift; g <= (b - 1) >> kStampShift; ++g)
+        stamps_[static_cast<size_t>(g)] = stamp;
+    }
     return pixels_.data() + static_cast<size_t>(y0) * width_;
   }
+  // Rows are stamped in groups of this many: a row counts as written when
+  // any row of its group was (a raster operation then stamps a handful).
+  static constexpr int kStampRows = 8;
   // A value that changes whenever row y may have been written, and is never
   // the same for two surfaces: the window's picture leaves out comparing a
   // row whose stamp it has shown already.
   uint64_t RowStamp(int y) const {
-    if (y >= lowWater_) {
+    if (lowWater_ < height_ && (y >> kStampShift) >= (lowWater_ >> kStampShift)) {
       const uint64_t stamp = NewStamp();
-      for (int r = lowWater_; r < height_; ++r) stamps_[static_cast<size_t>(r)] = stamp;
+      for (size_t g = static_cast<size_t>(lowWater_ >> kStampShift); g < stamps_.size(); ++g)
+        stamps_[g] = stamp;
       lowWater_ = height_;
     }
-    return y >= 0 && y < height_ ? stamps_[static_cast<size_t>(y)] : 0;
+    return y >= 0 && y < height_ ? stamps_[static_cast<size_t>(y >> kStampShift)] : 0;
   }
   const Pixel* Data() const { return pixels_.data(); }
 
@@ -133,13 +140,23 @@ class Surface {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
   }
+  static constexpr int kStampShift = 3;
+  static_assert(1 << kStampShift == kStampRows);
+  // Each thread takes its stamps from a block of its own: no two are alike
+  // and a raster operation pays no atomic for one.
   static uint64_t NewStamp() {
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+    constexpr uint64_t kBlock = uint64_t{1} << 20;
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+      static std::atomic<uint64_t> blocks{1};
+      next = blocks.fetch_add(kBlock, std::memory_order_relaxed);
+      end = next + kBlock;
+    }
+    return next++;
   }
   void RowsFromWritten(int y) { lowWater_ = std::min(lowWater_, std::max(y, 0)); }
   void AllRowsWritten() {
-    stamps_.assign(static_cast<size_t>(height_), 0);
+    stamps_.assign(static_cast<size_t>((height_ + kStampRows - 1) >> kStampShift), 0);
     lowWater_ = 0;
   }
 
@@ -148,8 +165,8 @@ class Surface {
   std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
   uint64_t id_;
   uint64_t generation_ = 0;
-  // Row stamps; rows from lowWater_ down were written since they were last
-  // stamped and take a new stamp when next asked for.
+  // Stamps of the groups of rows; rows from lowWater_ down were written
+  // since they were last stamped and take a new stamp when next asked for.
   mutable std::vector<uint64_t> stamps_;
   mutable int lowWater_ = 0;
 };

@@ -1,5 +1,5 @@
-// A surface's row stamps: a row's stamp moves on whenever it may have been
-// written, and only then, so the window can leave out comparing rows the
+// A surface's row stamps: a row's stamp moves on whenever it (or a row of
+// its group) may have been written, and only then, so the window can leave out comparing rows the
 // display already has.
 #include <gtest/gtest.h>
 
@@ -49,8 +49,11 @@ TEST(RowStamp, MovesOnForTheRowsWrittenAndNoOthers) {
     EXPECT_EQ(Stamps(s), before) << c.name << ": asking again changes nothing";
     c.write(s);
     const std::vector<uint64_t> after = Stamps(s);
+    // Rows are stamped in groups: every row of a group written moves on.
+    const int g = Surface::kStampRows;
+    const int first = c.first / g * g, last = std::min(59, c.last / g * g + g - 1);
     for (int y = 0; y < 60; ++y) {
-      if (y >= c.first && y <= c.last) {
+      if (c.first <= c.last && y >= first && y <= last) {
         EXPECT_NE(after[y], before[y]) << c.name << ", row " << y;
       } else {
         EXPECT_EQ(after[y], before[y]) << c.name << ", row " << y;
