@@ -208,32 +208,39 @@ RW_HOT void MaskPaintBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __res
 // [lo, hi) holds every pixel that is not transparent, [copyLo, copyHi)
 // inside it is the row's longest opaque run; the rest of [lo, hi) takes
 // (d & m) | s. Columns are the cell's own.
+//
+// A mask or a picture drawn alone (the two passes) has spans of its own: a
+// mask's white ends leave the view as it is and its longest black run clears
+// it, a picture's black ends leave it as it is and the rest is d | s.
 struct CellRow {
   int16_t lo = -1, hi = 0, copyLo = 0, copyHi = 0;  // lo -1: not worked out yet
 };
 
-// Skipping a transparent pixel keeps d where the definition gives
+// Skipping a white mask pixel keeps d where the definition gives
 // d & 0x00FFFFFF: the same, as a surface pixel's top byte is zero. A mask of
 // 0xFFFFFFFF is transparent for any d.
-inline bool Transparent(Pixel m, Pixel s) {
-  return (m | ~kPixelBits) == 0xFFFFFFFFu && s == 0;
+inline bool White(Pixel m) {
+  return (m | ~kPixelBits) == 0xFFFFFFFFu;
 }
 
-CellRow WorkOutRow(const Pixel* m, const Pixel* s, int w) {
+// A row's spans: [lo, hi) between the pixels left alone, [copyLo, copyHi)
+// its longest run of solid pixels (none: both at hi).
+template <class Skip, class Solid>
+CellRow WorkOutSpans(int w, Skip skip, Solid solid) {
   CellRow r{0, 0, 0, 0};
   int lo = 0, hi = w;
-  while (lo < hi && Transparent(m[lo], s[lo])) ++lo;
-  while (hi > lo && Transparent(m[hi - 1], s[hi - 1])) --hi;
+  while (lo < hi && skip(lo)) ++lo;
+  while (hi > lo && skip(hi - 1)) --hi;
   if (lo == hi) return r;
   r.lo = int16_t(lo);
   r.hi = int16_t(hi);
   for (int i = lo; i < hi;) {
-    if (m[i] != 0) {
+    if (!solid(i)) {
       ++i;
       continue;
     }
     int e = i;
-    while (e < hi && m[e] == 0) ++e;
+    while (e < hi && solid(e)) ++e;
     if (e - i > r.copyHi - r.copyLo) r.copyLo = int16_t(i), r.copyHi = int16_t(e);
     i = e;
   }
@@ -241,50 +248,105 @@ CellRow WorkOutRow(const Pixel* m, const Pixel* s, int w) {
   return r;
 }
 
-// n pixels of (d & m) | s, or of s alone. Runs of eight and more end with a
-// vector flush with their end, loaded before the run's stores; four to seven
-// pixels are two overlapping halves.
+CellRow WorkOutRow(const Pixel* m, const Pixel* s, int w) {
+  return WorkOutSpans(
+      w, [&](int i) { return White(m[i]) && s[i] == 0; }, [&](int i) { return m[i] == 0; });
+}
+
+CellRow WorkOutMaskRow(const Pixel* m, int w) {
+  return WorkOutSpans(
+      w, [&](int i) { return White(m[i]); }, [&](int i) { return m[i] == 0; });
+}
+
+CellRow WorkOutPictureRow(const Pixel* s, int w) {
+  return WorkOutSpans(
+      w, [&](int i) { return s[i] == 0; }, [](int) { return false; });
+}
+
+// What a span kernel does with the pixels it does not skip: Mix on the edges
+// (for pixels, four-pixel and eight-pixel vectors alike), Solid on the long
+// run, from the picture's pixels.
+struct MaskPaintSpans {
+  static constexpr bool kSolid = true;
+  template <class T>
+  __attribute__((always_inline)) static T Mix(T d, T m, T s) {
+    return (d & m) | s;
+  }
+  template <class T>
+  __attribute__((always_inline)) static T Solid(T s) {
+    return s;
+  }
+};
+struct MaskSpans {  // its black run clears the view
+  static constexpr bool kSolid = true;
+  template <class T>
+  __attribute__((always_inline)) static T Mix(T d, T m, T) {
+    return d & m;
+  }
+  template <class T>
+  __attribute__((always_inline)) static T Solid(T s) {
+    return s & 0;
+  }
+};
+struct PictureSpans {  // no solid run
+  static constexpr bool kSolid = false;
+  template <class T>
+  __attribute__((always_inline)) static T Mix(T d, T, T s) {
+    return d | s;
+  }
+  template <class T>
+  __attribute__((always_inline)) static T Solid(T s) {
+    return s;
+  }
+};
+
+// n pixels of Mix, or of Solid. Runs of eight and more end with a vector
+// flush with their end, loaded before the run's stores; four to seven pixels
+// are two overlapping halves.
+template <class Op>
 __attribute__((always_inline)) inline void MixRun(Pixel* __restrict d, const Pixel* m,
                                                   const Pixel* s, int n) {
   if (n >= 8) {
     const int last = n - 8;
-    const V8 tail = (Load(d + last) & Load(m + last)) | Load(s + last);
-    for (int i = 0; i < last; i += 8) Store(d + i, (Load(d + i) & Load(m + i)) | Load(s + i));
+    const V8 tail = Op::Mix(Load(d + last), Load(m + last), Load(s + last));
+    for (int i = 0; i < last; i += 8) Store(d + i, Op::Mix(Load(d + i), Load(m + i), Load(s + i)));
     Store(d + last, tail);
   } else if (n >= 4) {
-    const V4 a = (Load4(d) & Load4(m)) | Load4(s);
-    const V4 b = (Load4(d + n - 4) & Load4(m + n - 4)) | Load4(s + n - 4);
+    const V4 a = Op::Mix(Load4(d), Load4(m), Load4(s));
+    const V4 b = Op::Mix(Load4(d + n - 4), Load4(m + n - 4), Load4(s + n - 4));
     Store4(d, a);
     Store4(d + n - 4, b);
   } else {
-    for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+    for (int i = 0; i < n; ++i) d[i] = Op::Mix(d[i], m[i], s[i]);
   }
 }
 
-__attribute__((always_inline)) inline void CopyRun(Pixel* __restrict d, const Pixel* s, int n) {
+template <class Op>
+__attribute__((always_inline)) inline void SolidRun(Pixel* __restrict d, const Pixel* s, int n) {
   if (n >= 8) {
     const int last = n - 8;
     int i = 0;
     for (; i + 16 <= last; i += 16) {
-      Store(d + i, Load(s + i));
-      Store(d + i + 8, Load(s + i + 8));
+      Store(d + i, Op::Solid(Load(s + i)));
+      Store(d + i + 8, Op::Solid(Load(s + i + 8)));
     }
-    for (; i < last; i += 8) Store(d + i, Load(s + i));
-    Store(d + last, Load(s + last));
+    for (; i < last; i += 8) Store(d + i, Op::Solid(Load(s + i)));
+    Store(d + last, Op::Solid(Load(s + last)));
   } else if (n >= 4) {
-    Store4(d, Load4(s));
-    Store4(d + n - 4, Load4(s + n - 4));
+    Store4(d, Op::Solid(Load4(s)));
+    Store4(d + n - 4, Op::Solid(Load4(s + n - 4)));
   } else {
-    for (int i = 0; i < n; ++i) d[i] = s[i];
+    for (int i = 0; i < n; ++i) d[i] = Op::Solid(s[i]);
   }
 }
 
-// The edges of a row's spans that are neither skipped nor copied.
+// The edges of a row's spans that are neither skipped nor solid.
+template <class Op>
 __attribute__((always_inline)) inline void MixEdges(Pixel* __restrict d, const Pixel* m,
                                                     const Pixel* s, int c0, int a, int cl, int ch,
                                                     int b) {
-  if (cl > a) MixRun(d + (a - c0), m + a, s + a, cl - a);
-  if (b > ch) MixRun(d + (ch - c0), m + ch, s + ch, b - ch);
+  if (cl > a) MixRun<Op>(d + (a - c0), m + a, s + a, cl - a);
+  if (b > ch) MixRun<Op>(d + (ch - c0), m + ch, s + ch, b - ch);
 }
 
 // A value the compiler must compute as it stands (a conditional move), not
@@ -296,39 +358,63 @@ __attribute__((always_inline)) inline int Branchless(int v) {
   return v;
 }
 
-// Cells of at most 8 * K columns: the opaque run of a row is copied as K
-// vectors at fixed steps, the last ones pulled back flush with its end, so
-// a row costs the same whatever its run's length and no branch depends on
-// it (a bird's rows differ from each other, and a mispredicted branch per
-// row would cost more than the row's pixels).
-template <int K>
-__attribute__((always_inline)) inline void CopyK(Pixel* __restrict to, const Pixel* from, int n) {
+// Cells of at most 8 * K columns: the solid run of a row is K vectors at
+// fixed steps, the last ones pulled back flush with its end, so a row costs
+// the same whatever its run's length and no branch depends on it (a bird's
+// rows differ from each other, and a mispredicted branch per row would cost
+// more than the row's pixels).
+template <int K, class Op>
+__attribute__((always_inline)) inline void SolidK(Pixel* __restrict to, const Pixel* from, int n) {
   if (n >= 8) {
     const int last = n - 8;
     int at[K];
     V8 v[K];
     at[0] = 0;
     for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
-    for (int k = 0; k < K; ++k) v[k] = Load(from + at[k]);
+    for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(from + at[k]));
     for (int k = 0; k < K; ++k) Store(to + at[k], v[k]);
   } else if (n > 0) {
-    CopyRun(to, from, n);
+    SolidRun<Op>(to, from, n);
   }
 }
 
-template <int K>
+// Likewise n pixels of Mix as K vectors: done twice a pixel is the same.
+template <int K, class Op>
+__attribute__((always_inline)) inline void MixK(Pixel* __restrict d, const Pixel* m, const Pixel* s,
+                                                int n) {
+  if (n >= 8) {
+    const int last = n - 8;
+    int at[K];
+    V8 v[K];
+    at[0] = 0;
+    for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
+    for (int k = 0; k < K; ++k) v[k] = Op::Mix(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
+    for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
+  } else if (n > 0) {
+    MixRun<Op>(d, m, s, n);
+  }
+}
+
+template <int K, class Op>
 __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrdiff_t ds,
                                                        const Pixel* m, const Pixel* s, ptrdiff_t ss,
                                                        const CellRow* rows, int w, int c0, int c1,
                                                        int h) {
+  if (!Op::kSolid && c0 == 0 && c1 == w) {
+    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+      const CellRow r = rows[j];
+      MixK<K, Op>(d + r.lo, m + r.lo, s + r.lo, r.hi - r.lo);
+    }
+    return;
+  }
   if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
     for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
       const CellRow r = rows[j];
       if (r.lo != r.copyLo || r.hi != r.copyHi) {
-        MixEdges(d, m, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
+        MixEdges<Op>(d, m, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
         if (r.copyLo == r.copyHi) continue;
       }
-      CopyK<K>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
+      SolidK<K, Op>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
     }
     return;
   }
@@ -337,33 +423,36 @@ __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrd
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
     if (a >= b) continue;
     const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
-    if (cl > a || b > ch) MixEdges(d, m, s, c0, a, cl, ch, b);
-    CopyK<K>(d + (cl - c0), s + cl, ch - cl);
+    if (cl > a || b > ch) MixEdges<Op>(d, m, s, c0, a, cl, ch, b);
+    SolidK<K, Op>(d + (cl - c0), s + cl, ch - cl);
   }
 }
 
 // Rows of a cell with its spans. d is the view pixel of cell column c0, m and
 // s the sheet pixels of cell column 0; only columns [c0, c1) are drawn.
-RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
-                      const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
-                      int c1, int h) {
+template <class Op>
+__attribute__((always_inline)) inline void Spans(Pixel* __restrict d, ptrdiff_t ds,
+                                                 const Pixel* __restrict m,
+                                                 const Pixel* __restrict s, ptrdiff_t ss,
+                                                 const CellRow* rows, int w, int c0, int c1,
+                                                 int h) {
   switch ((w + 7) / 8) {
     case 1:
-      return NarrowSpans<1>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<1, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 2:
-      return NarrowSpans<2>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<2, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 3:
-      return NarrowSpans<3>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<3, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 4:
-      return NarrowSpans<4>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<4, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 5:
-      return NarrowSpans<5>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<5, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 6:
-      return NarrowSpans<6>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<6, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 7:
-      return NarrowSpans<7>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<7, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     case 8:
-      return NarrowSpans<8>(d, ds, m, s, ss, rows, w, c0, c1, h);
+      return NarrowSpans<8, Op>(d, ds, m, s, ss, rows, w, c0, c1, h);
     default:
       break;
   }
@@ -372,9 +461,24 @@ RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
     if (a >= b) continue;
     const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
-    MixEdges(d, m, s, c0, a, cl, ch, b);
-    if (ch > cl) CopyRun(d + (cl - c0), s + cl, ch - cl);
+    MixEdges<Op>(d, m, s, c0, a, cl, ch, b);
+    if (ch > cl) SolidRun<Op>(d + (cl - c0), s + cl, ch - cl);
   }
+}
+
+// The ISA dispatch once per sprite.
+RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                      const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
+                      int c1, int h) {
+  Spans<MaskPaintSpans>(d, ds, m, s, ss, rows, w, c0, c1, h);
+}
+RW_HOT void MaskSpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                          ptrdiff_t ss, const CellRow* rows, int w, int c0, int c1, int h) {
+  Spans<MaskSpans>(d, ds, m, m, ss, rows, w, c0, c1, h);
+}
+RW_HOT void PictureSpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s,
+                             ptrdiff_t ss, const CellRow* rows, int w, int c0, int c1, int h) {
+  Spans<PictureSpans>(d, ds, s, s, ss, rows, w, c0, c1, h);
 }
 
 // The spans of one cell of one sheet generation: the cell's mask columns
@@ -523,6 +627,33 @@ const Pixel* DetachBlock(const Surface& src, const Block& b) {
   return g_scratch.data();
 }
 
+// A mask or a picture drawn alone, by the spans of its cell when the cell
+// lies whole on its sheet's columns and has been drawn before in this
+// generation of the sheet. False: not this way.
+bool BltBySpans(Pixel* d, ptrdiff_t ds, const Surface& src, const Block& b, int sx, int w,
+                Rop rop) {
+  if (rop == Rop::Copy || b.w <= kTinyWidth || w > kSpanMaxWidth || sx < 0 || sx > src.Width() - w)
+    return false;
+  // Their own keys: a masked cell's picture column is never negative.
+  const bool mask = rop == Rop::And;
+  CellSpans& cell = CellSlot(src, sx, mask ? -1 : -2, w, 0);
+  if (!cell.drawn) {
+    cell.drawn = true;
+    return false;
+  }
+  if (cell.rows.empty()) cell.rows.assign(static_cast<size_t>(src.Height()), CellRow{});
+  const CellRow* rows = KnownRows(cell, b.sy, b.sy + b.h, [&](int r) {
+    return mask ? WorkOutMaskRow(src.Row(r) + sx, w) : WorkOutPictureRow(src.Row(r) + sx, w);
+  });
+  const int c0 = b.sx - sx;
+  const Pixel* s = src.Row(b.sy) + sx;
+  if (mask)
+    MaskSpanBlock(d, ds, s, src.Width(), rows, w, c0, c0 + b.w, b.h);
+  else
+    PictureSpanBlock(d, ds, s, src.Width(), rows, w, c0, c0 + b.w, b.h);
+  return true;
+}
+
 }  // namespace
 
 void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
@@ -533,6 +664,7 @@ void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, i
     ApplyRop(d, dst.Width(), DetachBlock(src, b), b.w, b.w, b.h, rop);
     return;
   }
+  if (BltBySpans(d, dst.Width(), src, b, sx, w, rop)) return;
   ApplyRop(d, dst.Width(), src.Row(b.sy) + b.sx, src.Width(), b.w, b.h, rop);
 }
 

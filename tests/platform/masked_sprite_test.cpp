@@ -1,6 +1,7 @@
-// Masked sprites drawn in one pass (and by the spans kept for each cell of a
-// sheet) against the mask-then-paint definition, pixel by pixel; and the kept
-// spans forgotten whenever the sheet changes.
+// Masked sprites drawn in one pass, and as a mask then a picture by two
+// block copies (each by the spans kept for each cell of a sheet), against the
+// mask-then-paint definition, pixel by pixel; and the kept spans forgotten
+// whenever the sheet changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,17 +118,30 @@ struct Draw {
   int x, y, w, h, mx, my, sx, sy;
 };
 
-void ExpectDrawsMatchOn(int viewW, const Surface& sheet, const std::vector<Draw>& draws,
+// The game draws a sprite either way: one masked copy, or the mask anded and
+// the picture painted by two block copies.
+enum class Way { kMasked, kTwoCopies };
+constexpr Way kWays[] = {Way::kMasked, Way::kTwoCopies};
+
+void DrawSprite(Way way, Surface& dst, int x, int y, int w, int h, const Surface& sheet, int mx,
+                int my, int sx, int sy) {
+  if (way == Way::kMasked) return BltMasked(dst, x, y, w, h, sheet, mx, my, sx, sy);
+  Blt(dst, x, y, w, h, sheet, mx, my, Rop::And);
+  Blt(dst, x, y, w, h, sheet, sx, sy, Rop::Paint);
+}
+
+void ExpectDrawsMatchOn(Way way, int viewW, const Surface& sheet, const std::vector<Draw>& draws,
                         uint32_t seed) {
   Surface got = Noise(viewW, 61, seed), want = got;
   for (int pass = 0; pass < 2; ++pass)
     for (const Draw& d : draws) {
-      BltMasked(got, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+      DrawSprite(way, got, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
       ReferenceMasked(want, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
       const std::string diff = FirstDifference(got, want);
       ASSERT_EQ(diff, "") << "draw at " << d.x << "," << d.y << " " << d.w << "x" << d.h << " mask "
                           << d.mx << "," << d.my << " picture " << d.sx << "," << d.sy << " pass "
-                          << pass << " view " << viewW;
+                          << pass << " view " << viewW
+                          << (way == Way::kMasked ? " masked" : " two copies");
     }
 }
 
@@ -136,7 +150,8 @@ void ExpectDrawsMatchOn(int viewW, const Surface& sheet, const std::vector<Draw>
 // whose rows keep their place against 32-byte boundaries and one whose rows
 // do not.
 void ExpectDrawsMatch(const Surface& sheet, const std::vector<Draw>& draws, uint32_t seed) {
-  for (int viewW : {96, 97}) ExpectDrawsMatchOn(viewW, sheet, draws, seed);
+  for (Way way : kWays)
+    for (int viewW : {96, 97}) ExpectDrawsMatchOn(way, viewW, sheet, draws, seed);
 }
 
 // Cells of every width the kernels tell apart (tiny, one to eight vectors,
@@ -195,16 +210,17 @@ TEST(MaskedSprite, MoreCellsThanAreKeptStillDrawTheirOwn) {
 // together are the sprite drawn whole.
 TEST(MaskedSprite, DrawnInBandsEqualsDrawnWhole) {
   const Surface sheet = RealLooking(40, 40, 4, 8);
-  for (int y : {-30, -5, 0, 3, 17, 30}) {
-    Surface whole = Noise(97, 61, 2), bands = whole;
-    BltMasked(whole, 30, y, 40, 40, sheet, 40, 40, 40, 0);
-    for (int b0 = 0; b0 < 61; b0 += 16) {
-      const int top = std::max(y, b0), bottom = std::min(y + 40, b0 + 16);
-      if (bottom <= top) continue;
-      BltMasked(bands, 30, top, 40, bottom - top, sheet, 40, 40 + top - y, 40, top - y);
+  for (Way way : kWays)
+    for (int y : {-30, -5, 0, 3, 17, 30}) {
+      Surface whole = Noise(97, 61, 2), bands = whole;
+      DrawSprite(way, whole, 30, y, 40, 40, sheet, 40, 40, 40, 0);
+      for (int b0 = 0; b0 < 61; b0 += 16) {
+        const int top = std::max(y, b0), bottom = std::min(y + 40, b0 + 16);
+        if (bottom <= top) continue;
+        DrawSprite(way, bands, 30, top, 40, bottom - top, sheet, 40, 40 + top - y, 40, top - y);
+      }
+      EXPECT_EQ(FirstDifference(whole, bands), "") << "at y " << y;
     }
-    EXPECT_EQ(FirstDifference(whole, bands), "") << "at y " << y;
-  }
 }
 
 // The sprite is drawn, its sheet changed in one of the ways a sheet changes,
@@ -265,19 +281,21 @@ void PrintTo(const Change& c, std::ostream* os) {
 class SheetChange : public ::testing::TestWithParam<Change> {};
 
 TEST_P(SheetChange, TheNextDrawShowsTheChangedSheet) {
-  Surface sheet = Round(4, 21);
-  Surface got = Noise(97, 61, 3), want = got;
-  const Draw draws[] = {{10, 5, 40, 40, 40, 40, 40, 0}, {-12, 30, 40, 40, 40, 40, 40, 0}};
-  for (const Draw& d : draws) {
-    BltMasked(got, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
-    ReferenceMasked(want, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+  for (Way way : kWays) {
+    Surface sheet = Round(4, 21);
+    Surface got = Noise(97, 61, 3), want = got;
+    const Draw draws[] = {{10, 5, 40, 40, 40, 40, 40, 0}, {-12, 30, 40, 40, 40, 40, 40, 0}};
+    for (const Draw& d : draws) {
+      DrawSprite(way, got, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+      ReferenceMasked(want, d.x, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+    }
+    GetParam().change(sheet);
+    for (const Draw& d : draws) {
+      DrawSprite(way, got, d.x + 40, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+      ReferenceMasked(want, d.x + 40, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
+    }
+    EXPECT_EQ(FirstDifference(got, want), "") << (way == Way::kMasked ? "masked" : "two copies");
   }
-  GetParam().change(sheet);
-  for (const Draw& d : draws) {
-    BltMasked(got, d.x + 40, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
-    ReferenceMasked(want, d.x + 40, d.y, d.w, d.h, sheet, d.mx, d.my, d.sx, d.sy);
-  }
-  EXPECT_EQ(FirstDifference(got, want), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, SheetChange, ::testing::ValuesIn(kChanges),
