@@ -164,6 +164,46 @@ inline void DrawPart(Surface& view, const ViewOp& op, int b0, int b1) {
   }
 }
 
+// The whole view copied out of the landscape, as every frame starts. A group
+// of rows neither drawn on since it was last copied, nor changed in the
+// landscape, from the same place, holds the copy's pixels already: it is
+// left as it is, and the window's picture then leaves out comparing it too.
+struct KeptViewCopy {
+  static constexpr int kGroups = (kViewHeight + Surface::kStampRows - 1) / Surface::kStampRows;
+  uint64_t viewId = 0, srcId = 0;
+  int sx = 0, sy = 0, width = 0;
+  struct Group {
+    bool kept = false;
+    uint64_t view = 0, srcTop = 0, srcBottom = 0;  // the rows' stamps after the copy
+  } groups[kGroups];
+};
+KeptViewCopy g_viewCopy;
+
+inline bool IsViewCopy(const ViewOp& op) {
+  return op.kind == ViewOp::kBlock && op.rop == Rop::Copy && op.x == 0 && op.y == 0 &&
+         op.height == kViewHeight;
+}
+
+void CopyViewRows(Surface& view, const ViewOp& op, int b0, int b1) {
+  KeptViewCopy& k = g_viewCopy;
+  if (k.viewId != view.Id() || k.srcId != op.src->Id() || k.sx != op.sx || k.sy != op.sy ||
+      k.width != op.width) {
+    k = KeptViewCopy{view.Id(), op.src->Id(), op.sx, op.sy, op.width, {}};
+  }
+  constexpr int n = Surface::kStampRows;
+  for (int g = b0 / n; g * n < b1; ++g) {
+    const int r0 = g * n, r1 = std::min(r0 + n, b1);
+    KeptViewCopy::Group& kept = k.groups[g];
+    const uint64_t srcTop = op.src->RowStamp(op.sy + r0);
+    const uint64_t srcBottom = op.src->RowStamp(op.sy + r1 - 1);
+    if (kept.kept && r0 % n == 0 && r1 == std::min(r0 + n, kViewHeight) &&
+        view.RowStamp(r0) == kept.view && srcTop == kept.srcTop && srcBottom == kept.srcBottom)
+      continue;
+    Blt(view, op.x, r0, op.width, r1 - r0, *op.src, op.sx, op.sy + r0, Rop::Copy);
+    kept = {true, view.RowStamp(r0), srcTop, srcBottom};
+  }
+}
+
 // Draws what was recorded, band by band, each band's ops in their order.
 // Sorts items into the bands they touch, keeping their order in each band:
 // list[first[b] .. first[b + 1]) are the items of band b.
@@ -203,7 +243,10 @@ void Replay(FrmMain& w) {
     for (int k = r.bandFirst[b]; k < r.bandFirst[b + 1]; ++k) {
       const ViewOp& op = r.ops[r.bandOps[k]];
       if (op.kind != ViewOp::kParticles) {
-        DrawPart(view, op, b0, b1);
+        if (IsViewCopy(op))
+          CopyViewRows(view, op, b0, b1);
+        else
+          DrawPart(view, op, b0, b1);
         continue;
       }
       const int end = op.mx + op.my;

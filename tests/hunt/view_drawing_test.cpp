@@ -130,9 +130,13 @@ using ViewDrawingTest = HuntTest;
 
 // The changes between frames: the sling's cursor moves, the sling is put
 // away and shown again, a bird comes into the bag, the gauge reaches into
-// the sling and back.
+// the sling and back, a decoy is put into the landscape, something else draws
+// over the view between two frames, the view moves.
 void Change(FrmMain& f, int frame) {
+  if (frame == 1) FillRect(f.picLandscape.pic, 1100, 430, 30, 9, 0x405060);
   if (frame == 2) f.SlingCursorX = 540;
+  if (frame == 4) FillRect(f.picPlay.pic, 100, 20, 40, 3, 0xFFFFFF);
+  if (frame == 8) f.ViewX += 3;
   if (frame == 3 || frame == 4) f.SlingShown = f.SlingShown ? kFalse : kTrue;
   if (frame == 5) f.GameBag[0] = BagEntry{3, 40, kTrue};
   if (frame == 6) f.FlockScale = 40;
@@ -177,6 +181,38 @@ TEST_F(ViewDrawingTest, BandedFrameIsTheFrameDrawnAtOnce) {
                               << sc.shell << " frame " << frame;
     }
   }
+}
+
+// A still view with nothing over its top rows leaves them as they are from
+// frame to frame (so the window's picture has nothing there to compare),
+// yet shows at once what changes there in the landscape, and rubs out what
+// was drawn over them, and follows the view when it moves.
+TEST_F(ViewDrawingTest, AStillViewRewritesOnlyTheRowsThatChange) {
+  FrmMain f;
+  SetScene(f, {false, false, false, false, false});
+  for (DuckRecord& d : f.Ducks) d.State = kBirdFree;
+  f.WeatherParticleMax = 0;
+  f.ReloadRefusedUntil = 0;  // its message stands at the top
+  const Surface& view = f.picPlay.pic;
+  const Surface& land = f.picLandscape.pic;
+  HuntFrameLocals locals;
+  locals.flock.FlockSize = 19;
+  for (int frame = 0; frame < 2; ++frame) ComposeHuntFrame(f, locals);
+  const uint64_t quiet = view.RowStamp(0);
+  ComposeHuntFrame(f, locals);
+  EXPECT_EQ(view.RowStamp(0), quiet);
+
+  FillRect(f.picLandscape.pic, 1100, 402, 30, 4, 0x405060);  // a decoy set out
+  ComposeHuntFrame(f, locals);
+  EXPECT_EQ(GetPixel(view, 100, 3), Pixel{0x405060});
+
+  FillRect(f.picPlay.pic, 10, 2, 5, 2, kWhite);
+  ComposeHuntFrame(f, locals);
+  EXPECT_EQ(GetPixel(view, 10, 2), GetPixel(land, 1010, 402));
+
+  f.ViewX += 1;
+  ComposeHuntFrame(f, locals);
+  for (int x : {0, 99, 639}) EXPECT_EQ(GetPixel(view, x, 5), GetPixel(land, 1001 + x, 405)) << x;
 }
 
 TEST_F(ViewDrawingTest, NothingReachesThePanel) {
