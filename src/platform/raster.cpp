@@ -184,6 +184,30 @@ __attribute__((always_inline)) inline void Rows(Pixel* __restrict d, ptrdiff_t d
   }
 }
 
+// Wide rows copied, all of a block in one call: the library's copy pays its
+// entry for every row, and the view is 360 of them. Like the kernels above,
+// a row's first and last vectors are loaded first and stored last, the ones
+// between go on the destination's 32-byte boundaries.
+RW_HOT void CopyBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
+                      int w, int h) {
+  const int last = w - 8;
+  const int a = ToAlignment(d, ds);
+  for (int j = 0; j < h; ++j, d += ds, s += ss) {
+    const V8 head = Load(s), tail = Load(s + last);
+    int i = a;
+    for (; i + 32 <= last; i += 32) {
+      const V8 x0 = Load(s + i), x1 = Load(s + i + 8), x2 = Load(s + i + 16), x3 = Load(s + i + 24);
+      Store(d + i, x0);
+      Store(d + i + 8, x1);
+      Store(d + i + 16, x2);
+      Store(d + i + 24, x3);
+    }
+    for (; i < last; i += 8) Store(d + i, Load(s + i));
+    Store(d, head);
+    Store(d + last, tail);
+  }
+}
+
 // Each takes a whole block so the ISA dispatch happens once per sprite, not
 // once per row. Strides are in pixels.
 RW_HOT void AndBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
@@ -564,6 +588,10 @@ constexpr int kSpanMaxWidth = 4096;
 // flakes, feathers, splash particles): plain loops beat any call.
 constexpr int kTinyWidth = 7;
 
+// From this width a block copy is our own loop (below it the library's copy
+// of a short row is as quick).
+constexpr int kOwnCopyWidth = 64;
+
 void ApplyRop(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h, Rop rop) {
   if (w == 1) {  // rain streaks
     switch (rop) {
@@ -601,6 +629,8 @@ void ApplyRop(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h
       const size_t bytes = static_cast<size_t>(w) * sizeof(Pixel);
       if (ds == w && ss == w) {
         std::memcpy(d, s, bytes * static_cast<size_t>(h));
+      } else if (w >= kOwnCopyWidth) {
+        CopyBlock(d, ds, s, ss, w, h);
       } else {
         for (int j = 0; j < h; ++j, d += ds, s += ss) std::memcpy(d, s, bytes);
       }
