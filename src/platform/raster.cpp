@@ -387,14 +387,18 @@ __attribute__((always_inline)) inline int Branchless(int v) {
 // the same whatever its run's length and no branch depends on it (a bird's
 // rows differ from each other, and a mispredicted branch per row would cost
 // more than the row's pixels).
+template <int K>
+__attribute__((always_inline)) inline void FixedSteps(int (&at)[K], int n) {
+  at[0] = 0;
+  for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, n - 8));
+}
+
 template <int K, class Op>
 __attribute__((always_inline)) inline void SolidK(Pixel* __restrict to, const Pixel* from, int n) {
   if (n >= 8) {
-    const int last = n - 8;
     int at[K];
     V8 v[K];
-    at[0] = 0;
-    for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
+    FixedSteps(at, n);
     for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(from + at[k]));
     for (int k = 0; k < K; ++k) Store(to + at[k], v[k]);
   } else if (n > 0) {
@@ -407,11 +411,9 @@ template <int K, class Op>
 __attribute__((always_inline)) inline void MixK(Pixel* __restrict d, const Pixel* m, const Pixel* s,
                                                 int n) {
   if (n >= 8) {
-    const int last = n - 8;
     int at[K];
     V8 v[K];
-    at[0] = 0;
-    for (int k = 1; k < K; ++k) at[k] = Branchless(std::min(8 * k, last));
+    FixedSteps(at, n);
     for (int k = 0; k < K; ++k) v[k] = Op::Mix(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
     for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
   } else if (n > 0) {
