@@ -138,6 +138,88 @@ void FieldPatch(cairo_t* cr, std::initializer_list<std::pair<double, double>> pt
   cairo_path_destroy(path);
 }
 
+// A building seen from above: a gabled roof, its sunlit half and its shaded
+// half either side of the ridge, and the shadow it throws to the south-east.
+void Building(cairo_t* cr, double x, double y, double w, double h, Rgb roof, bool snow) {
+  cairo_rectangle(cr, x + 2.5, y + 2.5, w, h);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+  cairo_fill(cr);
+  if (snow) roof = Mix(roof, Hex(0xF2F4F8), 0.7);
+  const bool alongX = w >= h;
+  cairo_rectangle(cr, x, y, alongX ? w : w / 2, alongX ? h / 2 : h);
+  SetRgb(cr, Shade(roof, 1.25));
+  cairo_fill(cr);
+  cairo_rectangle(cr, alongX ? x : x + w / 2, alongX ? y + h / 2 : y, alongX ? w : w / 2,
+                  alongX ? h / 2 : h);
+  SetRgb(cr, Shade(roof, 0.75));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+  SetRgb(cr, Shade(roof, 0.5));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (alongX) {
+    cairo_move_to(cr, x, y + h / 2);
+    cairo_line_to(cr, x + w, y + h / 2);
+  } else {
+    cairo_move_to(cr, x + w / 2, y);
+    cairo_line_to(cr, x + w / 2, y + h);
+  }
+  SetRgb(cr, Shade(roof, 1.5));
+  cairo_stroke(cr);
+}
+
+// The farmstead by the road: a gravel yard, the red barn, the house, the
+// machine shed and a round silo.
+void Farmstead(cairo_t* cr, double x, double y, bool snow) {
+  cairo_rectangle(cr, x - 6, y - 5, 84, 26);
+  SetRgb(cr, snow ? Hex(0xD6DAE0) : Hex(0xA89C84), 0.85);
+  cairo_fill(cr);
+  Building(cr, x, y, 24, 15, Hex(0x9A3424), snow);
+  Building(cr, x + 32, y + 2, 16, 12, Hex(0x5E5A56), snow);
+  Building(cr, x + 54, y - 1, 20, 11, Hex(0x8A9096), snow);
+  cairo_arc(cr, x + 29, y + 18, 3.5, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+  cairo_fill(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x + 26.5, y + 15.5, 0, x + 27.5, y + 16.5, 4);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.95, 0.93);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.56, 0.58);
+  cairo_arc(cr, x + 27.5, y + 16.5, 4, 0, 2 * M_PI);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// The boat ramp: a gravel lot on the shore, a concrete slab running down
+// into the water and fading under it, and a dock beside it.
+void BoatRamp(cairo_t* cr, double x, double y, bool snow) {
+  cairo_rectangle(cr, x - 14, y + 6, 44, 14);
+  SetRgb(cr, snow ? Hex(0xD6DAE0) : Hex(0x9C9484), 0.9);
+  cairo_fill(cr);
+  for (int k = 0; k < 5; ++k) {
+    cairo_move_to(cr, x - 11 + k * 8, y + 7);
+    cairo_line_to(cr, x - 11 + k * 8, y + 12);
+  }
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y + 8, 0, y - 12);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.78, 0.77, 0.74, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, 0.7, 0.7, 0.68, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.6, 0.64, 0.66, 0);
+  cairo_move_to(cr, x, y + 8);
+  cairo_line_to(cr, x + 12, y + 8);
+  cairo_line_to(cr, x + 11, y - 12);
+  cairo_line_to(cr, x + 1, y - 12);
+  cairo_close_path(cr);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_rectangle(cr, x + 15, y - 14, 3, 20);
+  cairo_rectangle(cr, x + 15, y - 14, 9, 3);
+  SetRgb(cr, Hex(0x7A5A38));
+  cairo_fill(cr);
+}
+
 void PaintMap(cairo_t* cr, int loc, int cover) {
   const MapColours m = MapColoursOf(cover);
   const double x0 = kScreenX, y0 = kScreenY + 12, w = kScreenW, h = kScreenH - 12;
@@ -198,11 +280,7 @@ void PaintMap(cairo_t* cr, int loc, int cover) {
       // A farm pond and the farmstead.
       Blob(cr, x0 + w * 0.78, y0 + h * 0.3, 20, 13, seed + 7);
       Water(cr, m, seed + 8);
-      for (int k = 0; k < 3; ++k) {
-        cairo_rectangle(cr, x0 + 30 + k * 22, y0 + h * 0.86, 16, 12);
-        SetRgb(cr, k == 0 ? Hex(0x8A2E20) : Hex(0x6A6A6A));
-        cairo_fill(cr);
-      }
+      Farmstead(cr, x0 + 30, y0 + h * 0.86, cover == 2);
       break;
     }
     case 3: {
@@ -252,10 +330,7 @@ void PaintMap(cairo_t* cr, int loc, int cover) {
         Blob(cr, b.left + 19, b.top + 30, 36, 24, seed + 40 + k, 0.3);
         FillTextured(cr, m.land, 0.15, 20, 20, seed + 50 + k, m.landDark);
       }
-      // A boat ramp.
-      cairo_rectangle(cr, x0 + 300, y0 + h * 0.86, 24, 20);
-      SetRgb(cr, Hex(0x8A8A86));
-      cairo_fill(cr);
+      BoatRamp(cr, x0 + 160, y0 + h * 0.835, cover == 2);
       break;
     }
   }
