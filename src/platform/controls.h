@@ -76,8 +76,8 @@ struct Control {
   Surface pictureOn;
 
   // Timers.
-  int interval = 0;          // milliseconds
-  double nextFire = 0;       // clock time of the next tick while enabled
+  int interval = 0;     // milliseconds
+  double nextFire = 0;  // clock time of the next tick while enabled
 
   // Event handlers (those the game uses). Coordinates are relative to the
   // control; button and shift as in backend.h.

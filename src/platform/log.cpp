@@ -23,11 +23,21 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out += '"';
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c >= 0x7F) {
           // Single-byte text of the game: show it as its code point.
@@ -50,8 +60,12 @@ void CloseLog() {
   if (g_log) std::fclose(g_log);
   g_log = nullptr;
 }
-bool LogEnabled() { return g_log != nullptr; }
-void SetLogClock(std::function<double()> clock) { g_clock = std::move(clock); }
+bool LogEnabled() {
+  return g_log != nullptr;
+}
+void SetLogClock(std::function<double()> clock) {
+  g_clock = std::move(clock);
+}
 
 LogLine::LogLine(std::string_view event) : active_(g_log != nullptr) {
   if (!active_) return;

@@ -19,14 +19,20 @@ uint64_t Mix(uint64_t z) {
 }
 }  // namespace
 
-void SetBackend(Backend* backend) { g_backend = backend; }
+void SetBackend(Backend* backend) {
+  g_backend = backend;
+}
 Backend& Host() {
   if (!g_backend) std::abort();
   return *g_backend;
 }
-bool HasBackend() { return g_backend != nullptr; }
+bool HasBackend() {
+  return g_backend != nullptr;
+}
 
-double Clock() { return g_backend ? g_backend->Now() : 0.0; }
+double Clock() {
+  return g_backend ? g_backend->Now() : 0.0;
+}
 
 void Sleep(int ms) {
   if (!g_backend) return;
@@ -66,7 +72,11 @@ float Rnd() {
   return static_cast<float>(r >> 40) * (1.0f / 16777216.0f);
 }
 
-int32_t CLng(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-int16_t CInt(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
+int32_t CLng(double v) {
+  return static_cast<int32_t>(std::nearbyint(v));
+}
+int16_t CInt(double v) {
+  return static_cast<int16_t>(std::nearbyint(v));
+}
 
 }  // namespace rw

@@ -15,7 +15,9 @@ bool HasBackend();
 // The clock of the day: seconds since midnight, continuous across midnight.
 double Clock();
 // The same as a Single, as the game's fields store it.
-inline float Timer() { return static_cast<float>(Clock()); }
+inline float Timer() {
+  return static_cast<float>(Clock());
+}
 
 // Sleep with the old scheduler's granularity: at least ms milliseconds, then
 // on to the next 1/64-second tick, so a loop of Sleep(1) runs at 64 passes a

@@ -1,11 +1,11 @@
 #include "shell/frm_main.h"
 
+#include "audio/audio.h"
 #include "decoys/decoys.h"
 #include "frontend/frontend.h"
 #include "shell/alpha.h"
 #include "shell/shell.h"
 #include "shooting/shooting.h"
-#include "audio/audio.h"
 
 namespace rw {
 namespace {
@@ -56,13 +56,12 @@ FrmMain::FrmMain() {
 
   // The hunting panel: green design-time labels that start-up makes into
   // invisible click areas.
-  static const int kHunt[10][4] = {
-      {10, 374, 109, 49},  {8, 424, 113, 45},   {236, 378, 105, 91}, {126, 378, 103, 91},
-      {512, 374, 115, 47}, {512, 422, 113, 47}, {388, 382, 113, 19}, {388, 401, 113, 19},
-      {388, 420, 113, 19}, {388, 439, 113, 19}};
-  static const char* kHuntCaptions[10] = {"Map",      "Truck",      "Reload", "Decoys",
-                                          "Retrieve", "Game Sling", "Calls",  "Calls",
-                                          "Calls",    "Calls"};
+  static const int kHunt[10][4] = {{10, 374, 109, 49},  {8, 424, 113, 45},   {236, 378, 105, 91},
+                                   {126, 378, 103, 91}, {512, 374, 115, 47}, {512, 422, 113, 47},
+                                   {388, 382, 113, 19}, {388, 401, 113, 19}, {388, 420, 113, 19},
+                                   {388, 439, 113, 19}};
+  static const char* kHuntCaptions[10] = {"Map",        "Truck", "Reload", "Decoys", "Retrieve",
+                                          "Game Sling", "Calls", "Calls",  "Calls",  "Calls"};
   for (int i = 0; i < 10; ++i) {
     Control& c = lblHuntingScreen[i];
     MakeLabel(c, "lblHuntingScreen", i, &picPlay, kHunt[i][0], kHunt[i][1], kHunt[i][2],
@@ -82,8 +81,9 @@ FrmMain::FrmMain() {
   static const int kHot[6][4] = {{20, 166, 63, 41}, {432, 168, 198, 39}, {544, 34, 88, 115},
                                  {76, 120, 38, 35}, {42, 388, 69, 42},   {438, 82, 72, 70}};
   static const char* kHotTags[6] = {"Exit", "Play", "Weapons", "Options", "Locations", "Locations"};
-  static const char* kHotTips[6] = {"Exit the Game",       "Go Hunting",        "Change Weapons",
-                                    "Change Game Options", "Choose a Location", "Choose a Location"};
+  static const char* kHotTips[6] = {"Exit the Game",     "Go Hunting",
+                                    "Change Weapons",    "Change Game Options",
+                                    "Choose a Location", "Choose a Location"};
   for (int i = 0; i < 6; ++i) {
     Control& c = lblMainScreen[i];
     MakeLabel(c, "lblMainScreen", i, &picMain, kHot[i][0], kHot[i][1], kHot[i][2], kHot[i][3], "");
@@ -97,9 +97,9 @@ FrmMain::FrmMain() {
     };
   }
   static const char* kInfo[3] = {"Gun", "Player", "Location"};
+  static const int kInfoTop[3] = {394, 423, 454};
   for (int i = 0; i < 3; ++i) {
-    MakeLabel(lblInfo[i], "lblInfo", i, &picMain, 74, 394 + (i == 0 ? 0 : i == 1 ? 29 : 60), 191,
-              13, kInfo[i]);
+    MakeLabel(lblInfo[i], "lblInfo", i, &picMain, 74, kInfoTop[i], 191, 13, kInfo[i]);
     lblInfo[i].backStyle = kTransparent;
     lblInfo[i].fontBold = false;
   }
@@ -170,10 +170,18 @@ FrmMain::FrmMain() {
   tmrAmbient.visible = false;
   tmrAmbient.onTimer = [this] { tmrAmbient_Timer(*this); };
 
-  picMain.onMouseDown = [this](int b, int s, float x, float y) { picMain_MouseDown(*this, b, s, x, y); };
-  picMain.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(*this, b, s, x, y); };
-  picPlay.onMouseDown = [this](int b, int s, float x, float y) { picPlay_MouseDown(*this, b, s, x, y); };
-  picPlay.onMouseMove = [this](int b, int s, float x, float y) { picPlay_MouseMove(*this, b, s, x, y); };
+  picMain.onMouseDown = [this](int b, int s, float x, float y) {
+    picMain_MouseDown(*this, b, s, x, y);
+  };
+  picMain.onMouseMove = [this](int b, int s, float x, float y) {
+    picMain_MouseMove(*this, b, s, x, y);
+  };
+  picPlay.onMouseDown = [this](int b, int s, float x, float y) {
+    picPlay_MouseDown(*this, b, s, x, y);
+  };
+  picPlay.onMouseMove = [this](int b, int s, float x, float y) {
+    picPlay_MouseMove(*this, b, s, x, y);
+  };
 
   window.onKeyDown = [this](int key, int shift) { Form_KeyDown(*this, key, shift); };
   window.onKeyPress = [this](int& ch) { Form_KeyPress(*this, ch); };

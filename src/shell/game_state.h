@@ -31,10 +31,10 @@ struct SeasonRecord {
   Integer Blind = 0;         // 1..4, 0 none
   Integer GroundCover = 0;   // 0 dry, 1 wet, 2 snowy
   Integer Reserved1 = 0;
-  Integer SeasonMonth = 0;   // 0 October .. 3 January
-  Integer SeasonDay = 0;     // 1..31
+  Integer SeasonMonth = 0;  // 0 October .. 3 January
+  Integer SeasonDay = 0;    // 1..31
   Integer Reserved2 = 0;
-  Integer Weather = 0;       // 0 clear, 1 rain, 2 snow
+  Integer Weather = 0;  // 0 clear, 1 rain, 2 snow
   Integer Citations = 0;
   Integer GunSensitivity = 0;  // 1..120
   Integer InvertY = 0;         // 1 normal, -1 inverted
@@ -42,7 +42,7 @@ struct SeasonRecord {
   Integer Reserved3 = 0;
   Integer Reserved4 = 0;
   Integer Reserved5 = 0;
-  Integer WindDirection = 0;   // degrees
+  Integer WindDirection = 0;  // degrees
   Integer Reserved6 = 0;
 };
 
@@ -248,7 +248,8 @@ inline std::string NameText(const SeasonRecord& s) {
 }
 // Assigning a text to the fixed-length name: cut to 18, padded with blanks.
 inline void SetName(SeasonRecord& s, const std::string& text) {
-  for (size_t i = 0; i < s.PlayerName.size(); ++i) s.PlayerName[i] = i < text.size() ? text[i] : ' ';
+  for (size_t i = 0; i < s.PlayerName.size(); ++i)
+    s.PlayerName[i] = i < text.size() ? text[i] : ' ';
 }
 
 }  // namespace rw

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Spreads, AttractionTest,
                                            Spread{48, 0, 30, 60, kYellow},  // 30 drakes, 18 hens
                                            Spread{47, 1, 24, 92, kGreen},   // one too near
                                            Spread{10, 0, 10, 0, kRed},      // drakes only
-                                           Spread{4, 0, 2, 56, kYellow}));  // short of 48 costs points
+                                           Spread{4, 0, 2, 56,
+                                                  kYellow}));  // short of 48 costs points
 
 class PlacementTest : public ::testing::Test {
  protected:

@@ -3,12 +3,11 @@
 #include "season/calendar.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/headless/headless_backend.h"

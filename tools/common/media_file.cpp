@@ -11,7 +11,8 @@ bool WriteIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) 
   {
     std::ifstream in(path, std::ios::binary);
     if (in) {
-      std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
       if (old == bytes) return false;
     }
   }
@@ -22,7 +23,8 @@ bool WriteIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) 
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   fs::rename(tmp, path);
   return true;
