@@ -12,12 +12,14 @@
 # RUNS=startup measures only the start-up, STARTUP_RUNS (5) times, each in
 # an Xvfb of its own, as root and (when root) as nobody, and prints every
 # run and their median.
-# CORE picks the core the benchmarks run on (default 2).
+# CORE picks the core the benchmarks run on (default 2), XCORE the one the
+# X server of the present benchmark runs on (default the next one).
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 build=$(realpath -m "${BUILD:-${1:-build/default}}")
 core=${CORE:-2}
+xcore=${XCORE:-$((core + 1))}
 hunt_seconds=${HUNT_SECONDS:-120}
 idle_seconds=${IDLE_SECONDS:-60}
 
@@ -191,7 +193,10 @@ taskset -c "$core" "$build/bench/bench_raster" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true --benchmark_format=json > "$scratch/raster.json" 2> /dev/null
 taskset -c "$core" "$build/bench/bench_frame" --benchmark_format=json > "$scratch/frame.json" 2> /dev/null
 if command -v xvfb-run > /dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c "$core" "$build/bench/bench_present" \
+  # The X server on the next core, so that a present is not timed with
+  # the server waiting for wherever the scheduler put it.
+  taskset -c "$xcore" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    taskset -c "$core" "$build/bench/bench_present" \
     --benchmark_format=json > "$scratch/present.json" 2> /dev/null || true
 fi
 python3 - "$scratch" >> "$results" << 'PY'
