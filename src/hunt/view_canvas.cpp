@@ -1,6 +1,7 @@
 #include "hunt/view_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,64 @@ void SortIntoBands(const Items& items, Rows rows, std::vector<int>& first, std::
   }
 }
 
+// A column of a sheet copied out, for one-pixel columns drawn again and
+// again from the same place of it (the rain's streaks): a band's own rows
+// push the sheet's column out of the first-level cache between streaks,
+// the copy stays. Filled during one replay, when nothing draws on sheets.
+struct SheetColumn {
+  static constexpr int kMaxRows = 128;
+  const Surface* src = nullptr;
+  int sx = 0, sy = 0, rows = 0;
+  std::array<Pixel, kMaxRows> px;
+
+  // The column from (x, y) down, n rows of it, or null.
+  const Pixel* At(const Surface& from, int x, int y, int n) {
+    if (&from != src || x != sx || y != sy || n > rows) {
+      const int have = std::min(kMaxRows, from.Height() - y);
+      if (n > have) return nullptr;
+      const size_t stride = static_cast<size_t>(from.Width());
+      const Pixel* p = from.Row(y) + x;
+      for (int k = 0; k < have; ++k) px[static_cast<size_t>(k)] = p[k * stride];
+      src = &from;
+      sx = x;
+      sy = y;
+      rows = have;
+    }
+    return px.data();
+  }
+};
+
+// The particles of one batch that fall in band [b0, b1), from the band's
+// list at next on; the rows they may touch are stamped once for all of
+// them. Returns where the band's list goes on.
+int DrawParticles(Surface& view, const Recorder& r, const ViewOp& op, int next, int last, int b0,
+                  int b1, SheetColumn& column) {
+  const int end = op.mx + op.my;
+  const int top = std::max(op.top, b0), bottom = std::min(op.bottom, b1);
+  Pixel* const band = view.RowsForWrite(top, bottom) - static_cast<size_t>(top) * view.Width();
+  const Surface& src = *op.src;
+  const bool cached = &src != &view;
+  const size_t dstStride = static_cast<size_t>(view.Width());
+  const size_t srcStride = static_cast<size_t>(src.Width());
+  for (; next < last && r.bandParticles[next] < end; ++next) {
+    const ParticleOp& p = r.particles[static_cast<size_t>(r.bandParticles[next])];
+    const int pt = std::max<int>(p.y, b0), pb = std::min<int>(p.y + p.height, b1);
+    Pixel* to = band + static_cast<size_t>(pt) * dstStride + p.x;
+    const int skip = pt - p.y, height = pb - pt;
+    if (p.width == 1) {
+      const Pixel* col = cached ? column.At(src, p.sx, p.sy, p.height) : nullptr;
+      if (col) {
+        for (int k = 0; k < height; ++k) to[k * dstStride] = col[skip + k];
+        continue;
+      }
+    }
+    const Pixel* from = src.Row(p.sy + skip) + p.sx;
+    for (int k = 0; k < height; ++k, to += dstStride, from += srcStride)
+      for (int c = 0; c < p.width; ++c) to[c] = from[c];
+  }
+  return next;
+}
+
 // Draws what was recorded, band by band, each band's ops in their order.
 void Replay(FrmMain& w) {
   Recorder& r = Rec();
@@ -235,6 +294,7 @@ void Replay(FrmMain& w) {
       r.particles, [](const ParticleOp& p) { return std::pair<int, int>(p.y, p.y + p.height); },
       r.particleFirst, r.particleFill, r.bandParticles);
   Surface& view = ViewSurface(w);
+  SheetColumn column;
   for (int b = 0; b < kBands; ++b) {
     const int b0 = b * kBandRows, b1 = std::min(b0 + kBandRows, kViewHeight);
     // The band's particles come in the order of their batches.
@@ -250,11 +310,8 @@ void Replay(FrmMain& w) {
         continue;
       }
       const int end = op.mx + op.my;
-      for (; next < last && r.bandParticles[next] < end; ++next) {
-        const ParticleOp& p = r.particles[r.bandParticles[next]];
-        const int pt = std::max<int>(p.y, b0), pb = std::min<int>(p.y + p.height, b1);
-        ParticleRows(view, p.x, pt, p.width, pb - pt, *op.src, p.sx, p.sy + pt - p.y);
-      }
+      if (next < last && r.bandParticles[next] < end)
+        next = DrawParticles(view, r, op, next, last, b0, b1, column);
     }
   }
   r.ops.clear();

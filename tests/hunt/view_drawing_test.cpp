@@ -131,7 +131,8 @@ using ViewDrawingTest = HuntTest;
 // The changes between frames: the sling's cursor moves, the sling is put
 // away and shown again, a bird comes into the bag, the gauge reaches into
 // the sling and back, a decoy is put into the landscape, something else draws
-// over the view between two frames, the view moves.
+// over the view between two frames, the view moves, the rain's and the
+// snow's place on the sprite sheet is drawn on.
 void Change(FrmMain& f, int frame) {
   if (frame == 1) FillRect(f.picLandscape.pic, 1100, 430, 30, 9, 0x405060);
   if (frame == 2) f.SlingCursorX = 540;
@@ -139,6 +140,7 @@ void Change(FrmMain& f, int frame) {
   if (frame == 8) f.ViewX += 3;
   if (frame == 3 || frame == 4) f.SlingShown = f.SlingShown ? kFalse : kTrue;
   if (frame == 5) f.GameBag[0] = BagEntry{3, 40, kTrue};
+  if (frame == 5) FillRect(f.picSpritesMain.pic, 536, 124, 3, 40, 0x20A0C0);  // rain and snow
   if (frame == 6) f.FlockScale = 40;
   if (frame == 7) f.FlockScale = 33;
 }
