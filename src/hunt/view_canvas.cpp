@@ -12,8 +12,11 @@ namespace rw {
 namespace {
 
 // Rows per band: a band of the view and what is drawn onto it stay in the
-// processor's cache while the band is drawn.
-constexpr int kBandRows = 16;
+// processor's cache while the band is drawn. 40 rows (100 KB) stay in the
+// second-level cache and split a bird across two bands at most; the frame
+// was slower in bands of 8, 12 and 16 rows (more sprites split, more
+// rounds over the ops) and of 64 and 120.
+constexpr int kBandRows = 40;
 constexpr int kBands = (kViewHeight + kBandRows - 1) / kBandRows;
 
 struct ViewOp {
