@@ -116,18 +116,20 @@ inline bool ClipParticle(const Surface& dst, int rows, int columns, int& x, int&
 }
 
 // A clipped particle block: a few pixels, row by row.
-inline void ParticleRows(Surface& dst, int x, int y, int width, int height, const Surface& src,
-                         int sx, int sy) {
-  const size_t dstStride = static_cast<size_t>(dst.Width());
-  const size_t srcStride = static_cast<size_t>(src.Width());
-  Pixel* to = dst.RowsForWrite(y, y + height) + x;
-  const Pixel* from = src.Data() + static_cast<size_t>(sy) * srcStride + sx;
+inline void CopyParticle(Pixel* to, size_t dstStride, const Pixel* from, size_t srcStride,
+                         int width, int height) {
   if (width == 1) {
     for (int r = 0; r < height; ++r) to[r * dstStride] = from[r * srcStride];
     return;
   }
   for (int r = 0; r < height; ++r, to += dstStride, from += srcStride)
     for (int c = 0; c < width; ++c) to[c] = from[c];
+}
+
+inline void ParticleRows(Surface& dst, int x, int y, int width, int height, const Surface& src,
+                         int sx, int sy) {
+  CopyParticle(dst.RowsForWrite(y, y + height) + x, static_cast<size_t>(dst.Width()),
+               src.Row(sy) + sx, static_cast<size_t>(src.Width()), width, height);
 }
 
 void Record(ViewOp op) {
@@ -279,9 +281,7 @@ int DrawParticles(Surface& view, const Recorder& r, const ViewOp& op, int next, 
         continue;
       }
     }
-    const Pixel* from = src.Row(p.sy + skip) + p.sx;
-    for (int k = 0; k < height; ++k, to += dstStride, from += srcStride)
-      for (int c = 0; c < p.width; ++c) to[c] = from[c];
+    CopyParticle(to, dstStride, src.Row(p.sy + skip) + p.sx, srcStride, p.width, height);
   }
   return next;
 }
