@@ -54,22 +54,27 @@ void DrawDecoysToLandscape(FrmMain& w) {
     const DecoyRecord& d = w.Decoys[i];
     const int s = DecoySize(d.Y);
     const int f = Floor(Rnd() * 4);
-    const int left = CInt(d.X * 3.75);
+    // The place stays a real number until each coordinate becomes a pixel:
+    // a decoy on a half pixel must not carry that half's rounding into its
+    // reflection's ripples.
+    const double place = d.X * 3.75;
+    const int left = CInt(place);
     const int top = d.Y / 3 + 680;
     DrawDecoy(land, sheet, left, top, s, f, d.Kind);
     if (w.Season.LocationType == kLocationField) {
       const int r = Floor(Rnd() * 7);
-      StretchRop(land, left + s / 2, top + s / 4, 17, 27, sheet, 35 * r, 634, 35, 54, Rop::And);
-      StretchRop(land, left + s / 2, top + s / 4, 17, 27, sheet, 35 * r, 580, 35, 54, Rop::Paint);
+      const int stubble = CInt(place + s / 2);
+      StretchRop(land, stubble, top + s / 4, 17, 27, sheet, 35 * r, 634, 35, 54, Rop::And);
+      StretchRop(land, stubble, top + s / 4, 17, 27, sheet, 35 * r, 580, 35, 54, Rop::Paint);
     } else {
       // The rows above the waterline mirrored below it, each strip shorter
       // and shifted by its own ripple.
-      const int h = left + s / 2;
+      const double h = place + s / 2;
       const double waterLine = top + s / 1.5;
       for (int v = 1; v <= s / 2; v += 2) {
         const int q = Floor(Rnd() * 20) - 40;
-        Blt(land, h + s / 2 + q, CInt(waterLine + v), s / 2 - v, 1, land, h, CInt(waterLine - v),
-            Rop::Copy);
+        Blt(land, CInt(h + s / 2 + q), CInt(waterLine + v), s / 2 - v, 1, land, CInt(h),
+            CInt(waterLine - v), Rop::Copy);
       }
       DrawDecoy(land, sheet, left, top, s, f, d.Kind);
     }

@@ -199,5 +199,85 @@ TEST_F(SpreadTest, WaterMirrorsEachDecoyBelowItsWaterline) {
   EXPECT_GT(reflected, 0);
 }
 
+// The reflection strips one by one. The landscape's every pixel names its
+// own place, and the decoy's mask keeps everything and its picture adds
+// nothing, so drawing a decoy changes no pixel and each copied strip shows
+// where it came from and where it landed. The ripples are replayed from the
+// same seed: the decoy's frame first, then one per strip.
+struct StripCase {
+  const char* name;
+  Integer x, y;
+  int size;
+};
+
+class ReflectionStrips : public ::testing::TestWithParam<StripCase> {
+ protected:
+  static Pixel Place(int x, int y) { return Rgb(x & 255, (x >> 8) | ((y >> 8) << 4), y & 255); }
+  void SetUp() override {
+    w = std::make_unique<FrmMain>();
+    Surface& land = w->picLandscape.pic;
+    land.Resize(2400, 900);  // tall enough for a near decoy's whole reflection
+    for (int y = 0; y < land.Height(); ++y)
+      for (int x = 0; x < land.Width(); ++x) land.Row(y)[x] = Place(x, y);
+    w->picLandscape.original = land;
+    Surface& sheet = w->picSpritesMain.pic;
+    sheet.Resize(256, 700);
+    sheet.Clear(kBlack);
+    FillRect(sheet, 0, 188, 256, 64, kWhite);  // drake masks keep everything
+    w->Season.LocationType = kLocationBigWater;
+  }
+  std::unique_ptr<FrmMain> w;
+};
+
+TEST_P(ReflectionStrips, EachStripLandsWhereItsRealPlaceRounds) {
+  const StripCase& c = GetParam();
+  const double place = c.x * 3.75;
+  const int top = c.y / 3 + 680;
+  const double waterLine = top + c.size / 1.5;
+  bool oddRipple = false;
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    w->Decoys[0] = DecoyRecord{c.x, c.y, 0};
+    w->DecoyCount = 1;
+    SeedRandom(seed);
+    DrawDecoysToLandscape(*w);
+    SeedRandom(seed);
+    Rnd();  // the frame
+    const Surface& land = w->picLandscape.pic;
+    int strips = 0;
+    for (int v = 1; v <= c.size / 2; v += 2, ++strips) {
+      const int q = Floor(Rnd() * 20) - 40;
+      oddRipple |= q % 2 != 0;
+      const int width = c.size / 2 - v;
+      const int fromX = CInt(place + c.size / 2), fromY = CInt(waterLine - v);
+      const int toX = CInt(place + c.size / 2 + c.size / 2 + q), toY = CInt(waterLine + v);
+      // The row below the waterline differs from the plain landscape
+      // exactly along the strip, which holds the row above.
+      int first = -1, last = -1;
+      for (int x = 0; x < land.Width(); ++x)
+        if (GetPixel(land, x, toY) != Place(x, toY)) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << ", v " << v << ", q " << q);
+      ASSERT_EQ(first, toX);
+      ASSERT_EQ(last - first + 1, width);
+      for (int i = 0; i < width; ++i)
+        EXPECT_EQ(GetPixel(land, toX + i, toY), Place(fromX + i, fromY));
+    }
+    EXPECT_EQ(strips, c.size == 16 ? 4 : 16);
+  }
+  // The half-pixel places only go wrong with an odd ripple; the seeds hold some.
+  EXPECT_TRUE(oddRipple);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReflectionStrips,
+                         ::testing::Values(StripCase{"Size16OnAWholePixel", 104, 0, 16},
+                                           StripCase{"Size16OnAHalfPixel", 102, 0, 16},
+                                           StripCase{"Size16OnAQuarterPixel", 103, 30, 16},
+                                           StripCase{"Size64OnAHalfPixelRoundingUp", 106, 219, 64},
+                                           StripCase{"Size64OnAHalfPixelRoundingDown", 110, 300,
+                                                     64}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace rw
