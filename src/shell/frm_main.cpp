@@ -90,6 +90,9 @@ FrmMain::FrmMain() {
     c.tag = kHotTags[i];
     c.tooltip = kHotTips[i];
     c.cursor = CursorShape::Hand;
+    // No screen is laid out until start-up's first layout shows them: a
+    // press or a resting pointer during the splash finds only the logo.
+    c.visible = false;
     c.onMouseDown = [this, i](int button, int shift, float x, float y) {
       // A press on a hotspot of the screen being replaced is dropped.
       if (revealing) return;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "e2e/harness.h"
 
@@ -68,6 +70,87 @@ TEST(Startup, SplashWaitsTwoAndAHalfThenTwoSeconds) {
   EXPECT_NEAR(second - first, 2.5, 0.02);
   EXPECT_NEAR(first, 86398 + 1.0, 0.05);  // after the one-second first layout
 }
+
+// Presses during the splash, on the six places where the home screen's
+// hotspots are made before any screen is laid out: each finds nothing.
+struct SplashPress {
+  const char* name;
+  int x, y;     // inside one of the six hotspots' places as the window is made
+  double into;  // seconds into the splash
+  bool season;  // a season file, so start-up ends on the home screen
+};
+
+class SplashPresses : public ::testing::TestWithParam<SplashPress> {};
+
+std::vector<SplashPress> AllSplashPresses() {
+  struct Place {
+    const char* name;
+    int x, y;
+  };
+  // Exit, Play, Weapons, Options, the two Locations.
+  const Place places[] = {{"Exit", 40, 180},    {"Play", 460, 185},     {"Weapons", 588, 91},
+                          {"Options", 95, 137}, {"Locations", 75, 409}, {"Locations2", 474, 117}};
+  std::vector<SplashPress> out;
+  for (const Place& p : places)
+    for (double into : {2.0, 4.0})
+      for (bool season : {true, false}) out.push_back({p.name, p.x, p.y, into, season});
+  return out;
+}
+
+// The pointer comes to rest on the place 0.8 s before the press, long
+// enough for a tooltip; the run's log is then compared with one of the same
+// timing in which the pointer never came near.
+std::string SplashScript(const SplashPress& c, bool press) {
+  std::ostringstream s;
+  const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+  // The splash starts when the first layout's second is over.
+  s << "wait " << c.into - 0.8 << "\n";
+  if (press) s << "move " << at << "\n";
+  s << "wait 0.05\nshot resting.png\nwait 0.7\nshot rested.png\nwait 0.05\n";
+  if (press) s << "click L " << at << "\n";
+  s << "wait 3\ndump state.json\n";
+  return s.str();
+}
+
+// The run's log up to its end, its own folder's name left out.
+std::string LogBeforeEnd(const GameRun& run) {
+  std::string log = run.log();
+  log.resize(log.rfind('\n', log.rfind("\"event\":\"end\"")) + 1);
+  const std::string root = run.root().string();
+  for (size_t at; (at = log.find(root)) != std::string::npos;) log.replace(at, root.size(), "ROOT");
+  return log;
+}
+
+TEST_P(SplashPresses, FindNoHotspot) {
+  const SplashPress& c = GetParam();
+  GameRun quiet, pressed;
+  for (GameRun* run : {&quiet, &pressed})
+    if (c.season) WriteSeason(run->game() / "season.dat", 0, 10, 1);
+  ASSERT_EQ(quiet.Run(SplashScript(c, false)), 0) << ReadFile(quiet.file("stdout.txt"));
+  ASSERT_EQ(pressed.Run(SplashScript(c, true)), 0) << ReadFile(pressed.file("stdout.txt"));
+
+  // Start-up went on to its first screen, and the game was still running.
+  const std::string dump = pressed.Dump("state.json");
+  ASSERT_FALSE(dump.empty()) << pressed.log();
+  EXPECT_EQ(JsonNumber(dump, "ScreenState"), c.season ? 0 : 13);
+  const auto ends = pressed.LogLines("end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_GT(JsonNumber(ends[0], "t"), 43200 + 1 + 4.5);
+  // No command ran: the same sounds, files, boxes and music as without the press.
+  EXPECT_EQ(LogBeforeEnd(pressed), LogBeforeEnd(quiet));
+  // No tooltip came up over the logo.
+  EXPECT_EQ(ReadFile(pressed.file("rested.png")), ReadFile(pressed.file("resting.png")));
+  // The press itself was not swallowed: the picture beneath saw the pointer.
+  EXPECT_EQ(JsonNumber(dump, "ViewX"), c.x);
+  EXPECT_EQ(JsonNumber(dump, "ViewY"), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SplashPresses, ::testing::ValuesIn(AllSplashPresses()),
+                         [](const auto& info) {
+                           const SplashPress& c = info.param;
+                           return std::string(c.name) + "At" + std::to_string(int(c.into)) + "s" +
+                                  (c.season ? "WithASeason" : "WithoutASeason");
+                         });
 
 TEST(Startup, LargeFontsAskTwiceAndYesTwiceGoesFullScreen) {
   GameRun run;
