@@ -141,6 +141,19 @@ std::string DefaultGameDir() {
   return (dir / ".." / "share" / "reedwing").lexically_normal().string();
 }
 
+// Start-up makes the game folder the current directory: every path of the
+// command line means the folder the program was started from, so each is
+// made absolute before anything can change directory. (The script is read
+// whole before start-up, and its errors name it as the player wrote it.)
+void ResolveFromStartFolder(Args& a) {
+  for (std::string* path : {&a.gameDir, &a.configDir, &a.log}) {
+    std::error_code ec;
+    if (path->empty()) continue;
+    std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
+    if (!ec) *path = absolute.string();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +167,7 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
 
+  ResolveFromStartFolder(args);
   rw::GameOptions options;
   options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
   options.configDir = args.configDir;

@@ -60,15 +60,20 @@ class GameRun {
   }
 
   // Runs a script; extra flags such as "--dpi 120". Returns the exit code.
-  int Run(const std::string& script, const std::string& flags = "") {
+  // With relativePaths the program starts in the run's folder and is given
+  // every path relative to it.
+  int Run(const std::string& script, const std::string& flags = "", bool relativePaths = false) {
     std::ofstream(file("script.txt")) << script;
+    const auto path = [&](const fs::path& p) {
+      return "'" + (relativePaths ? p.lexically_relative(root_) : p).string() + "'";
+    };
     // Nor the machine's defaults.
-    const std::string cmd = "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " +
-                            std::string(REEDWING_PROGRAM) + " --headless --script '" +
-                            file("script.txt").string() + "' --game-dir '" + game().string() +
-                            "' --config-dir '" + config().string() + "' --log '" +
-                            file("log.jsonl").string() + "' --seed 1 " + flags + " > '" +
-                            file("stdout.txt").string() + "' 2>&1";
+    const std::string cd = relativePaths ? "cd '" + root_.string() + "' && " : "";
+    const std::string cmd =
+        cd + "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " + std::string(REEDWING_PROGRAM) +
+        " --headless --script " + path(file("script.txt")) + " --game-dir " + path(game()) +
+        " --config-dir " + path(config()) + " --log " + path(file("log.jsonl")) + " --seed 1 " +
+        flags + " > '" + file("stdout.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     log_ = ReadFile(file("log.jsonl"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -112,13 +112,19 @@ std::string SplashScript(const SplashPress& c, bool press) {
   return s.str();
 }
 
-// The run's log up to its end, its own folder's name left out.
+// A text of a run with the run's own folder's name left out.
+std::string WithoutRoot(std::string text, const GameRun& run) {
+  const std::string root = run.root().string();
+  for (size_t at; (at = text.find(root)) != std::string::npos;)
+    text.replace(at, root.size(), "ROOT");
+  return text;
+}
+
+// The run's log up to its end.
 std::string LogBeforeEnd(const GameRun& run) {
   std::string log = run.log();
   log.resize(log.rfind('\n', log.rfind("\"event\":\"end\"")) + 1);
-  const std::string root = run.root().string();
-  for (size_t at; (at = log.find(root)) != std::string::npos;) log.replace(at, root.size(), "ROOT");
-  return log;
+  return WithoutRoot(log, run);
 }
 
 TEST_P(SplashPresses, FindNoHotspot) {
@@ -195,6 +201,38 @@ TEST(Startup, FullScreenSettingSwitchesAtOnceAndClosingRestoresTheDesktop) {
   EXPECT_NE(displays.front().find("\"width\":640"), std::string::npos);
   EXPECT_NE(displays.back().find("\"width\":1920"), std::string::npos);
   EXPECT_TRUE(run.LogLines("msgbox").empty());
+}
+
+// Folders given relative to where the program was started mean the same as
+// given in full, although start-up moves into the game folder: the same
+// settings read, the same game, the same file written.
+TEST(Startup, RelativeFoldersOnTheCommandLineMeanTheStartingFolder) {
+  // Full screen on, then switched off on the options screen, which writes it.
+  const std::string script =
+      "wait 6\nclick L 150 200\nwait 1\nclick L 497 305\nwait 1\nclick L 168 92\nwait 1\n"
+      "click L 167 131\nwait 1\ndump state.json\n";
+  GameRun absolute, relative;
+  for (GameRun* run : {&absolute, &relative}) {
+    WriteSeason(run->game() / "season.dat", 0, 10, 1);
+    run->Settings("[Settings]\r\nFullScreen=1\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" +
+                  std::string(REEDWING_MEDIA_DIR) + "\r\n");
+  }
+  ASSERT_EQ(absolute.Run(script), 0) << ReadFile(absolute.file("stdout.txt"));
+  ASSERT_EQ(relative.Run(script, "", true), 0) << ReadFile(relative.file("stdout.txt"));
+
+  const std::string dump = relative.Dump("state.json");
+  EXPECT_EQ(JsonNumber(dump, "ScreenState"), 6);
+  EXPECT_EQ(JsonNumber(dump, "FullScreen"), 0);
+  // Full screen was read at start-up: the display went to 640 x 480 first of all.
+  EXPECT_EQ(relative.log().rfind("{\"t\":43200,\"event\":\"display\",\"width\":640,", 0), 0u)
+      << relative.log();
+  EXPECT_EQ(dump, absolute.Dump("state.json"));
+  EXPECT_EQ(WithoutRoot(relative.log(), relative), WithoutRoot(absolute.log(), absolute));
+  const std::string written = ReadFile(relative.config() / "rwg.ini");
+  EXPECT_NE(written.find("FullScreen=0"), std::string::npos) << written;
+  EXPECT_EQ(written, ReadFile(absolute.config() / "rwg.ini"));
+  // Nothing landed inside the game folder.
+  EXPECT_FALSE(fs::exists(relative.game() / "config"));
 }
 
 TEST(Startup, ADamagedSeasonFileIsTreatedAsNone) {
