@@ -224,6 +224,21 @@ TEST_F(Commands, TheRestartQuestion) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
+// The box's own default, as Enter or an unanswered box takes it, is No: a
+// season is never thrown away by a slip.
+TEST_F(Commands, TheRestartQuestionDefaultsToNo) {
+  Season("Old Timer", 1, 5, 2, 1);
+  DataSave(w());
+  Show(kScreenLaptop);
+  Mark();
+  Press(1);
+  auto boxes = Messages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(Has(boxes[0], "\"answer\":\"no\"")) << boxes[0];
+  EXPECT_EQ(w().ScreenState, kScreenLaptop);
+  EXPECT_FALSE(w().txtPlayerName.visible);
+}
+
 TEST_F(Commands, WithoutASeasonFileNoQuestionIsAsked) {
   Season("Al", 1, 5, 2, 1);
   Show(kScreenLaptop);
