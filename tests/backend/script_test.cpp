@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "param_name.h"
+
 namespace rw {
 namespace {
 
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"shot out/a.png", "shot out/a.png"},
         EventCase{"dump  state.json  # after the click", "dump state.json"},
         EventCase{"# a comment\n\n   \nwait 2.5\nanswer yes\nquit\r\n", "quit"},
-        EventCase{"click L 10 10 # Exit", "move 10,10 b0 s0; down 10,10 b1 s0; up 10,10 b1 s0"}));
+        EventCase{"click L 10 10 # Exit", "move 10,10 b0 s0; down 10,10 b1 s0; up 10,10 b1 s0"}),
+    [](const auto& info) { return ParamName(info.param.script); });
 
 TEST(ScriptParse, WaitAndAnswerCarryTheirValues) {
   std::vector<ScriptError> errors;

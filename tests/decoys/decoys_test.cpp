@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Spreads, AttractionTest,
                                            Spread{47, 1, 24, 92, kGreen},   // one too near
                                            Spread{10, 0, 10, 0, kRed},      // drakes only
                                            Spread{4, 0, 2, 56,
-                                                  kYellow}));  // short of 48 costs points
+                                                  kYellow}),  // short of 48 costs points
+                         [](const auto& info) {
+                           const Spread& c = info.param;
+                           return "Far" + std::to_string(c.far) + "Near" + std::to_string(c.near) +
+                                  "Drakes" + std::to_string(c.drakes);
+                         });
 
 class PlacementTest : public ::testing::Test {
  protected:

@@ -28,7 +28,11 @@ TEST_P(HostileSeason, EveryScreenAndAnOutingStillRun) {
 
 INSTANTIATE_TEST_SUITE_P(Extremes, HostileSeason,
                          ::testing::Values(int16_t{-32768}, int16_t{-1}, int16_t{4}, int16_t{99},
-                                           int16_t{32767}));
+                                           int16_t{32767}),
+                         [](const auto& info) {
+                           const int v = info.param;
+                           return (v < 0 ? "Minus" : "Plus") + std::to_string(v < 0 ? -v : v);
+                         });
 
 }  // namespace
 }  // namespace rw::hardening

@@ -176,7 +176,8 @@ TEST_P(MusicTrack, IsAnOggVorbisStreamOfTwoMinutesOrMore) {
   EXPECT_TRUE(b[last + 5] & 4) << "no end-of-stream page";
 }
 
-INSTANTIATE_TEST_SUITE_P(DiscTracks, MusicTrack, ::testing::Range(2, 7));
+INSTANTIATE_TEST_SUITE_P(DiscTracks, MusicTrack, ::testing::Range(2, 7),
+                         [](const auto& info) { return "Track" + std::to_string(info.param); });
 
 TEST(MediaInfo, DamagedFilesHaveNoLength) {
   const std::string dir = ::testing::TempDir();

@@ -19,6 +19,13 @@ struct BoxCase {
   MsgIcon icon;
 };
 
+// The buttons and the icon name a box: YesNoStop, OkInformation.
+std::string BoxName(const BoxCase& c) {
+  static const char* const kIcons[] = {"None", "Information", "Exclamation", "Stop"};
+  return std::string(c.buttons == MsgButtons::YesNo ? "YesNo" : "Ok") +
+         kIcons[static_cast<int>(c.icon)];
+}
+
 class MessageBoxLayout : public ::testing::TestWithParam<BoxCase> {};
 
 // The highlight of a hovered button is drawn exactly where a click on that
@@ -51,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Season will Not be started...", MsgButtons::Ok,
                               MsgIcon::Information},
                       BoxCase{"Your current Season will be restarted. Continue ?",
-                              MsgButtons::YesNo, MsgIcon::Exclamation}));
+                              MsgButtons::YesNo, MsgIcon::Exclamation}),
+    [](const auto& info) { return BoxName(info.param); });
 
 TEST(MessageBox, YesIsLeftOfNoAndOutsideIsNoButton) {
   int yesX = -1, noX = -1;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "param_name.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "temp_dir.h"
@@ -133,7 +134,10 @@ TEST_P(ProfileRead, FollowsTheProfileRules) {
         << "[" << c.section << "] " << c.key;
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEndings, ProfileRead, ::testing::Values("\n", "\r\n"));
+INSTANTIATE_TEST_SUITE_P(LineEndings, ProfileRead, ::testing::Values("\n", "\r\n"),
+                         [](const auto& info) {
+                           return std::string(info.param[0] == '\r' ? "CRLF" : "LF");
+                         });
 
 TEST_F(ProfileTest, ResultsFitTheBuffer) {
   Ini("[Settings]\nName=\"Quoted Value\"\n");
@@ -232,7 +236,8 @@ TEST_P(ProfileWrite, ChangesOnlyWhatItMust) {
   EXPECT_EQ(entries, 1) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite, ::testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return ParamName(info.param.what); });
 
 TEST_F(ProfileTest, FullScreenOnAndOffKeepsTheOtherKeys) {
   Ini("[Settings]\nCDROMPath=E:\\\n[Drives]\nE=/media/cdrom\n");

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "param_name.h"
 #include "platform/surface.h"
 
 namespace rw {
@@ -117,7 +118,8 @@ TEST_P(BltTest, MatchesThePerPixelDefinitionForEveryRop) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clipping, BltTest, ::testing::ValuesIn(kBltCases));
+INSTANTIATE_TEST_SUITE_P(Clipping, BltTest, ::testing::ValuesIn(kBltCases),
+                         [](const auto& info) { return ParamName(info.param.what); });
 
 TEST(Blt, ShellFrameAtMinus70CopiesOnlyTheSheetPart) {
   // The 70 x 62 cell at x -70 lies wholly left of the sheet: nothing drawn.
@@ -264,7 +266,10 @@ TEST_P(StretchSheet, CellsLandAtTheirPositionsTimesTheScale) {
 
 // 2/40: 84 x 8 with 2 x 2 cells; 20/40 half size; 40/40 a plain copy; 41/40
 // cut at the surface's edges.
-INSTANTIATE_TEST_SUITE_P(BirdScales, StretchSheet, ::testing::Values(2, 3, 7, 20, 39, 40, 41));
+INSTANTIATE_TEST_SUITE_P(BirdScales, StretchSheet, ::testing::Values(2, 3, 7, 20, 39, 40, 41),
+                         [](const auto& info) {
+                           return "Scale" + std::to_string(info.param) + "Of40";
+                         });
 
 TEST(StretchBlt, ShrinkingDropsAndEnlargingRepeatsWholeColumns) {
   Surface src(4, 1);
@@ -394,7 +399,11 @@ TEST_P(LineTest, ClippedLineIsTheVisiblePartOfTheWholeLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineTest, ::testing::ValuesIn(kLines));
+INSTANTIATE_TEST_SUITE_P(Lines, LineTest, ::testing::ValuesIn(kLines), [](const auto& info) {
+  const LineCase& c = info.param;
+  return "From" + std::to_string(c.x1) + "_" + std::to_string(c.y1) + "To" + std::to_string(c.x2) +
+         "_" + std::to_string(c.y2);
+});
 
 TEST(Line, ZeroLengthAndFarAwayLinesDrawNothing) {
   Surface s(20, 20);

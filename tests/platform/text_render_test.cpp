@@ -26,7 +26,13 @@ INSTANTIATE_TEST_SUITE_P(Text, LineBreaks,
                                            BreakCase{"a\nb\rc", {"a", "b", "c"}},
                                            BreakCase{"a\r\n", {"a", ""}},
                                            BreakCase{"a\r\n\r\nb", {"a", "", "b"}},
-                                           BreakCase{"a\n\rb", {"a", "", "b"}}));
+                                           BreakCase{"a\n\rb", {"a", "", "b"}}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.text; *c; ++c)
+                             name += *c == '\r' ? "CR" : *c == '\n' ? "LF" : std::string(1, *c);
+                           return name.empty() ? std::string("Empty") : name;
+                         });
 
 TEST(TextWrap, BreaksBetweenWordsAndDropsTheBlanksAtTheBreak) {
   if (!FontsAvailable()) GTEST_SKIP() << "no font installed";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "param_name.h"
 #include "platform/text_render.h"
 #include "window_fixture.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"disabled decoys label falls through", 150, 400, 3, -1, "picPlay"},
                       HitCase{"disabled call label falls through", 400, 385, 6, -1, "picPlay"},
                       HitCase{"hidden reload label falls through", 250, 400, -1, 2, "picPlay"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 TEST(WindowHitTest, LabelCoordinatesAreRelativeToTheLabel) {
   WindowFixture f;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/runtime.h"
 
@@ -44,7 +46,20 @@ TEST_P(PassHitTest, BoxEdges) {
 INSTANTIATE_TEST_SUITE_P(Edges, PassHitTest,
                          ::testing::Values(HitCase{100, 200, true}, HitCase{139, 239, true},
                                            HitCase{140, 220, false}, HitCase{120, 240, false},
-                                           HitCase{99.4f, 220, false}, HitCase{99.6f, 220, true}));
+                                           HitCase{99.4f, 220, false}, HitCase{99.6f, 220, true}),
+                         [](const auto& info) {
+                           // 99.4 is written 99_4: a test name has no points.
+                           auto number = [](float v) {
+                             char text[16];
+                             std::snprintf(text, sizeof text, "%g", v);
+                             std::string s = text;
+                             for (char& c : s)
+                               if (c == '.') c = '_';
+                             return s;
+                           };
+                           return "X" + number(info.param.x) + "Y" + number(info.param.y) +
+                                  (info.param.hit ? "Hits" : "Misses");
+                         });
 
 TEST(PassHit, FallingDownAndRetrievedBirdsCannotBeHitAgain) {
   auto w = std::make_unique<FrmMain>();
