@@ -19,21 +19,25 @@ using namespace layout;
 namespace {
 
 // One character as a 14 x 14 cell of 0/1, kept inside rows and columns
-// 1..12 so that its one-pixel outline stays in the cell.
+// 1..12 so that its one-pixel outline stays in the cell. The letters are
+// broad, even-stroked board capitals and lower case, stretched across the
+// whole cell so a line reads as words, not as spaced-out letters.
 std::array<std::array<uint8_t, 14>, 14> Glyph(char ch) {
   Canvas c(kGlyph * 4, kGlyph * 4);
   cairo_t* cr = c.cr();
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   // Drawn four times larger, then sampled down, so the strokes stay even.
-  cairo_set_font_size(cr, 12.5 * 4);
+  cairo_set_font_size(cr, 13.2 * 4);
   char text[2] = {ch, 0};
   cairo_text_extents_t e;
   cairo_text_extents(cr, text, &e);
-  double maxW = 11.0 * 4;
-  double sx = e.width > maxW ? maxW / e.width : 1.0;
+  // Every letter as wide as the cell allows; the narrow ones (i, l, 1)
+  // widen less, so their stems stay strokes and not blocks.
+  const double maxW = 12.0 * 4;
+  double sx = std::min(1.62, maxW / e.width);
   cairo_translate(cr, 7.0 * 4, 0);
   cairo_scale(cr, sx, 1.0);
-  cairo_move_to(cr, -(e.x_bearing + e.width / 2), 10.2 * 4);
+  cairo_move_to(cr, -(e.x_bearing + e.width / 2), 10.6 * 4);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_show_text(cr, text);
   std::array<std::array<uint8_t, 14>, 14> g{};
@@ -42,7 +46,7 @@ std::array<std::array<uint8_t, 14>, 14> Glyph(char ch) {
       int sum = 0;
       for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) sum += c.Alpha(x * 4 + i, y * 4 + j);
-      g[y][x] = sum >= 16 * 255 * 42 / 100 ? 1 : 0;
+      g[y][x] = sum >= 16 * 255 * 40 / 100 ? 1 : 0;
     }
   // A gap right across the letter (the dot of i and j) is thinner than a
   // cell pixel; keep it open, or every i reads as an l.
