@@ -157,8 +157,10 @@ TEST(ScreenArt, WhiteTextAreasAreDark) {
   for (int m = 0; m < 4; ++m) areas.push_back({"if5" + std::to_string(m), 252, 67, 518, 338});
   for (int c = 0; c < 3; ++c) {
     areas.push_back({"if9" + std::to_string(c), 357, 52, 618, 358});
-    // The citation's longest lines run 19 cells from x 365, to x 631.
-    areas.push_back({"if9" + std::to_string(c), 620, 52, 632, 358});
+    // The citation's longest line, "You have a total of " with its blank,
+    // is 20 cells from x 365 (to x 645): the board stays dark past the last
+    // letter's outline out to the picture's edge.
+    areas.push_back({"if9" + std::to_string(c), 632, 52, 640, 358});
     areas.push_back({"ifbbq" + std::to_string(c), 140, 100, 520, 320});
   }
   areas.push_back({"ifs", 258, 430, 269, 446});

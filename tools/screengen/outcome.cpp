@@ -77,45 +77,76 @@ void Citation(Canvas& cv, int cover) {
        Align::kCenter, ink);
   Text(cr, "CITATION", Font{"URW Bookman", 24, true, false}, 0, -126, Align::kCenter,
        {Hex(0x8A1E14), Hex(0), 0, 0});
-  cairo_set_line_width(cr, 1);
-  for (int k = 0; k < 9; ++k) {
-    const double ly = -86 + k * 26;
-    cairo_move_to(cr, -96, ly);
-    cairo_line_to(cr, 96, ly);
+  // Printed on the back of every citation: what the warden checks.
+  const TextStyle red{Hex(0x8A1E14), Hex(0), 0, 0};
+  cairo_move_to(cr, -96, -104);
+  cairo_line_to(cr, 96, -104);
+  SetRgb(cr, Hex(0x8A1E14));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  Text(cr, "DAILY BAG LIMITS", Font{"DejaVu Sans", 11, true, false}, 0, -98, Align::kCenter, red);
+  const char* limits[8][2] = {{"Ducks, all kinds", "6"}, {"  of them Mallards", "5"},
+                              {"  Hen Mallards", "2"},   {"  Pintails", "2"},
+                              {"  Redheads", "2"},       {"  Wood Ducks", "2"},
+                              {"  Canvasback", "1"},     {"Canada Geese", "4"}};
+  const Font row{"DejaVu Sans", 10, false, false};
+  const Font num{"DejaVu Sans", 10, true, false};
+  for (int k = 0; k <= 8; ++k) {
+    const double ly = -80 + k * 15;
+    const char* name = k < 8 ? limits[k][0] : "Snow Geese";
+    const char* n = k < 8 ? limits[k][1] : "10";
+    Text(cr, name, row, -92, ly, Align::kLeft, ink);
+    Text(cr, n, num, 92, ly, Align::kRight, ink);
+    cairo_move_to(cr, -96, ly + 13.5);
+    cairo_line_to(cr, 96, ly + 13.5);
     SetRgb(cr, Hex(0x9AA8C0));
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
   }
-  const char* fields[5] = {"Name", "Place", "Date", "Offence", "Signed"};
-  for (int k = 0; k < 5; ++k)
-    Text(cr, fields[k], Font{"DejaVu Sans", 8, false, true}, -96, -98 + k * 52, Align::kLeft, ink);
-  // A scrawl of handwriting.
-  cairo_move_to(cr, -40, 116);
-  for (int k = 0; k < 30; ++k)
-    cairo_line_to(cr, -40 + k * 4, 112 + 6 * std::sin(k * 1.3) * Hash01(k, 3, 9));
+  cairo_move_to(cr, -96, 60);
+  cairo_line_to(cr, 96, 60);
+  SetRgb(cr, Hex(0x8A1E14));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  Text(cr, "RETRIEVE EVERY BIRD", Font{"DejaVu Sans", 11, true, false}, 0, 66, Align::kCenter, red);
+  Text(cr, "A bird shot down and left\nlying counts against you.\nSend the dog before you go.",
+       Font{"DejaVu Sans", 10, false, true}, 0, 84, Align::kCenter, ink);
+  // The warden's signature.
+  cairo_move_to(cr, -20, 150);
+  for (int k = 0; k < 26; ++k)
+    cairo_line_to(cr, -20 + k * 4, 146 + 6 * std::sin(k * 1.3) * Hash01(k, 3, 9));
   SetRgb(cr, Hex(0x1E2A5A));
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
+  Text(cr, "Warden", Font{"DejaVu Sans", 8, false, true}, -92, 146, Align::kLeft, ink);
   Badge(cr, -70, -150, 22);
   cairo_restore(cr);
-  // The writing panel: x 351..634, y 50..360, for the white text. Its
-  // longest lines ("failure to retrieve", "You have a total of") are 19
-  // cells of 14 pixels from x 365, so they end at 631.
-  DropShadow(cr, 343, 42, 295, 326, 8, 5, 0.6);
-  RoundRect(cr, 343, 42, 295, 326, 8);
+  // The writing board runs off the picture's right edge: the warden's
+  // lines start at x 365 and the longest, "You have a total of " with its
+  // blank, is twenty cells of 14 pixels, so it reaches x 645.
+  DropShadow(cr, 343, 42, 320, 326, 8, 5, 0.6);
+  RoundRect(cr, 343, 42, 320, 326, 8);
   FillTextured(cr, Hex(0x5A4026), 0.2, 40, 3, 9020, Hex(0x3A2614));
-  RoundRect(cr, 351, 50, 283, 310, 4);
+  RoundRect(cr, 351, 50, 300, 310, 4);
   SetRgb(cr, Hex(0x0E1410));
   cairo_fill(cr);
-  RoundRect(cr, 351, 50, 283, 310, 4);
+  RoundRect(cr, 351, 50, 300, 310, 4);
   cairo_set_source_rgba(cr, 0.8, 0.7, 0.4, 0.5);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   Screw(cr, 348, 46, 2.5, 0.3);
-  Screw(cr, 633, 46, 2.5, 1.0);
   Screw(cr, 348, 364, 2.5, 1.8);
-  Screw(cr, 633, 364, 2.5, 0.7);
-  // The way out, at 18,180 (61 x 33).
-  CloseLaptopKey(cr, 18, 180, 61, 33);
+  // The way out, at 18,180 (61 x 33): a signed slip torn off the pad.
+  DropShadow(cr, 18, 180, 61, 33, 3, 3, 0.5);
+  RoundRect(cr, 18, 180, 61, 33, 3);
+  FillTextured(cr, Hex(0xF4EEDC), 0.04, 20, 20, 9012);
+  RoundRect(cr, 18.5, 180.5, 60, 32, 3);
+  SetRgb(cr, Hex(0x8A1E14));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  Bevel(cr, 18, 180, 61, 33, 1.5, true, 0.4);
+  TextInBox(cr, "Sign and\nGo Home", Font{"DejaVu Sans", 11, true, false}, 20, 181, 57, 31,
+            {Hex(0x8A1E14), Hex(0), 0, 0});
   cv.Grain(0.03, 9030 + cover);
 }
 
