@@ -8,18 +8,23 @@
 #include "scenery.h"
 #include "screens.h"
 
+#ifdef REEDWING_SHARED_BIRDS
+#include "bird_render.h"
+#include "gun_render.h"
+#endif
+
 namespace screens {
 
 namespace {
 
 const char* const kTitles[10] = {"Getting Started",
-                                 "The Truck and the Season",
                                  "Guns and Reloading",
-                                 "Aiming and the Swing",
+                                 "Shooting at the Muzzle",
+                                 "The Range Gauge",
                                  "Duck Calls",
-                                 "Decoys and Wind",
+                                 "Decoys and the Attraction",
                                  "Retriever and Game Sling",
-                                 "Regulations and Bag Limits",
+                                 "Bag Limits and the Warden",
                                  "Weather and Ground Cover",
                                  "Arcade Hunting and Keys"};
 
@@ -44,6 +49,72 @@ void KeyCap(cairo_t* cr, double x, double y, double w, const std::string& label)
             {Hex(0x2A2418), Hex(0), 0, 0});
 }
 
+// A bird as the hunt draws it, flying (pose 0 crossing, 2 coming in).
+void FlyingBird(cairo_t* cr, int species, int sex, int pose, int wing, double x, double y,
+                double size) {
+#ifdef REEDWING_SHARED_BIRDS
+  rw::art::DrawBird(cr, species, sex, pose, wing, x, y, size);
+#else
+  cairo_arc(cr, x + size / 2, y + size / 2, size / 4, 0, 2 * M_PI);
+  SetRgb(cr, Hex(0x2A2A22));
+  cairo_fill(cr);
+#endif
+}
+
+// The range gauge as the hunting view draws it under the view, its frame
+// 162 pixels wide with the tick of shooting range at 88, scaled by k.
+void RangeGauge(cairo_t* cr, double x, double y, double k, int length) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -346, -346);
+  auto line = [cr](double x0, double y0, double x1, double y1, Rgb c) {
+    cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+    cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+    SetRgb(cr, c);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  };
+  const Rgb black = Hex(0x000000), white = Hex(0xFFFFFF);
+  line(346, 357, 508, 357, black);
+  line(347, 346, 347, 356, black);
+  line(507, 346, 507, 357, black);
+  line(434, 347, 434, 357, black);
+  line(346, 356, 507, 356, white);
+  line(346, 346, 346, 356, white);
+  line(506, 346, 506, 356, white);
+  line(434, 346, 434, 356, white);
+  const Rgb bar = length <= 48 ? Hex(0xFF0000) : length <= 87 ? Hex(0xFFFF00) : Hex(0x00FF00);
+  cairo_rectangle(cr, 347, 350, length, 2);
+  SetRgb(cr, bar);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 347, 352, length, 1);
+  SetRgb(cr, black);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// An arrow from (x0, y0) bending to (x1, y1), with its head at the end.
+void BentArrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c) {
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x0 + 30, y0, x1, y1 - 30, x1, y1 - 8);
+  SetRgb(cr, pal::kInk);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, c);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x1 - 6, y1 - 10);
+  cairo_line_to(cr, x1 + 6, y1 - 10);
+  cairo_close_path(cr);
+  SetRgb(cr, c);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, pal::kInk);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
 void Illustrate(cairo_t* cr, int page) {
   const TextStyle cap{pal::kCream, pal::kInk, 2.5, 0};
   switch (page) {
@@ -56,27 +127,6 @@ void Illustrate(cairo_t* cr, int page) {
       break;
     }
     case 1: {
-      Framed(cr, kIx, kIy, kIw * 0.5 - 4, kIh, Scene::kField, 0, 8010, 0.5);
-      // A little calendar page.
-      const double cx = kIx + kIw * 0.5 + 30, cy = kIy + 6;
-      DropShadow(cr, cx, cy, 150, 122, 3, 4, 0.5);
-      RoundRect(cr, cx, cy, 150, 122, 3);
-      SetRgb(cr, Hex(0xFFFAEC));
-      cairo_fill(cr);
-      cairo_rectangle(cr, cx, cy, 150, 22);
-      SetRgb(cr, Hex(0x8A2E20));
-      cairo_fill(cr);
-      Text(cr, "Oct 3 - Jan 16", Font{"URW Bookman", 13, true, false}, cx + 75, cy + 3,
-           Align::kCenter, cap);
-      for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 7; ++c) {
-          cairo_rectangle(cr, cx + 6 + c * 20.5, cy + 28 + r * 22, 18, 18);
-          SetRgb(cr, (r == 1 && c == 3) ? Hex(0x101010) : Hex(0xE8DCC0));
-          cairo_fill(cr);
-        }
-      break;
-    }
-    case 2: {
       cairo_rectangle(cr, kIx, kIy, kIw, kIh);
       FillTextured(cr, Hex(0x5A7E52), 0.07, 2, 2, 8020);
       for (int t = 1; t <= 3; ++t)
@@ -87,29 +137,58 @@ void Illustrate(cairo_t* cr, int page) {
              Align::kLeft, cap);
       break;
     }
-    case 3: {
-      Framed(cr, kIx, kIy, kIw, kIh, Scene::kPothole, 0, 8030, 0.55);
-      DistantFlock(cr, kIx + 230, kIy + 30, 90, 6, 9, Hex(0x1E1E18), 8031);
-      // The swing: moving away from the centre turns the view.
-      const double cx = kIx + kIw / 2, cy = kIy + kIh / 2;
-      cairo_arc(cr, cx, cy, 10, 0, 2 * M_PI);
-      SetRgb(cr, Hex(0xF8F0D8));
-      cairo_set_line_width(cr, 2);
+    case 2: {
+      // The raised gun with its bead on the view's middle row, the highest it
+      // comes; a bird above it is out of reach until the view swings up.
+      Framed(cr, kIx, kIy, kIw, kIh, Scene::kPothole, 0, 8030, 0.62);
+      const double mid = kIy + 58, bx = kIx + 150;
+      const double dash[2] = {6, 4};
+      cairo_set_dash(cr, dash, 2, 0);
+      cairo_move_to(cr, kIx, mid);
+      cairo_line_to(cr, kIx + kIw, mid);
+      SetRgb(cr, Hex(0xF8F0D8), 0.9);
+      cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, cx + s * 20, cy);
-        cairo_line_to(cr, cx + s * 150, cy);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx + s * 150, cy);
-        cairo_line_to(cr, cx + s * 140, cy - 7);
-        cairo_line_to(cr, cx + s * 140, cy + 7);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-      }
-      Text(cr, "centre: still", Font{"DejaVu Sans", 10, true, false}, cx, cy + 14, Align::kCenter,
+      cairo_set_dash(cr, nullptr, 0, 0);
+      Text(cr, "the middle of the view: the gun comes no higher",
+           Font{"DejaVu Sans", 9.5, true, false}, kIx + kIw - 6, mid + 3, Align::kRight, cap);
+      cairo_save(cr);
+      cairo_translate(cr, bx - 70 * 0.62, mid - 4 * 0.62);
+      cairo_scale(cr, 0.62, 0.62);
+#ifdef REEDWING_SHARED_BIRDS
+      rw::art::DrawRaisedGun(cr, 1);
+#endif
+      cairo_restore(cr);
+      FlyingBird(cr, 1, 0, 0, 0, bx + 56, kIy + 4, 34);
+      Text(cr, "too high", Font{"DejaVu Sans", 10, true, false}, bx + 96, kIy + 14, Align::kLeft,
            cap);
-      Text(cr, "edge: fast swing", Font{"DejaVu Sans", 10, true, false}, kIx + kIw - 8, cy + 12,
-           Align::kRight, cap);
+      BentArrow(cr, bx + 60, kIy + 24, bx + 4, mid - 10, Hex(0xF8E090));
+      Text(cr, "swing it down\nonto the bead", Font{"DejaVu Sans", 10, true, false}, bx - 26,
+           kIy + 8, Align::kRight, cap);
+      KeyCap(cr, kIx + kIw - 96, kIy + 84, 66, "Shift");
+      Text(cr, "holds the view still", Font{"DejaVu Sans", 9.5, true, false}, kIx + kIw - 63,
+           kIy + 117, Align::kCenter, cap);
+      break;
+    }
+    case 3: {
+      // The same flock far, coming and in range, each over its gauge.
+      cairo_rectangle(cr, kIx, kIy, kIw, kIh);
+      FillVGrad(cr, kIy, Hex(0x8AA4BC), kIy + kIh, Hex(0xD8D4C4));
+      const int scales[3] = {10, 18, 25};
+      const char* words[3] = {"far: call", "coming: wait", "green: shoot"};
+      for (int k = 0; k < 3; ++k) {
+        const double cx = kIx + 72 + k * 141;
+        const double sz = scales[k] * 1.6;
+        for (int b = 0; b < 3; ++b)
+          FlyingBird(cr, 1, b == 1 ? 40 : 0, k == 2 ? 1 : 0, (b + k) % 4,
+                     cx - sz * 1.1 + b * sz * 0.7, kIy + 44 - sz / 2 + (b % 2) * sz * 0.3, sz);
+        cairo_rectangle(cr, cx - 66, kIy + 94, 132, 16);
+        SetRgb(cr, Hex(0x4A6A7A));
+        cairo_fill(cr);
+        RangeGauge(cr, cx - 65, kIy + 97, 0.8, 4 * scales[k]);
+        Text(cr, words[k], Font{"DejaVu Sans", 11, true, false}, cx, kIy + 112, Align::kCenter,
+             cap);
+      }
       break;
     }
     case 4: {
@@ -144,6 +223,21 @@ void Illustrate(cairo_t* cr, int page) {
       cairo_fill(cr);
       Text(cr, "WIND", Font{"DejaVu Sans", 11, true, false}, kIx + 130, kIy + 36, Align::kCenter,
            cap);
+      // The attraction point, kept open, and the bar of a full spread.
+      cairo_arc(cr, kIx + 330, kIy + 48, 16, 0, 2 * M_PI);
+      SetRgb(cr, Hex(0xFFFFFF));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      Text(cr, "keep open", Font{"DejaVu Sans", 9.5, true, false}, kIx + 330, kIy + 66,
+           Align::kCenter, cap);
+      cairo_rectangle(cr, kIx + 262, kIy + 8, 156, 22);
+      SetRgb(cr, Hex(0x101410), 0.8);
+      cairo_fill(cr);
+      cairo_rectangle(cr, kIx + 312, kIy + 11, 100, 16);
+      SetRgb(cr, Hex(0x00FF00));
+      cairo_fill(cr);
+      Text(cr, "48", Font{"DejaVu Sans", 11, true, false}, kIx + 290, kIy + 11, Align::kCenter,
+           cap);
       break;
     }
     case 6: {
@@ -174,25 +268,13 @@ void Illustrate(cairo_t* cr, int page) {
       cairo_rectangle(cr, sx, sy + 6, kIw * 0.4, 8);
       SetRgb(cr, Hex(0x3A2A18));
       cairo_fill(cr);
+      const int hung[4][2] = {{1, 0}, {1, 40}, {11, 0}, {6, 0}};
       for (int k = 0; k < 4; ++k) {
-        const double bx = sx + 16 + k * 40;
-        cairo_move_to(cr, bx + 8, sy + 14);
-        cairo_line_to(cr, bx + 8, sy + 24);
-        SetRgb(cr, Hex(0x2A1E10));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_translate(cr, bx + 8, sy + 60);
-        cairo_scale(cr, 0.45, 1.0);
-        cairo_arc(cr, 0, 0, 30, 0, 2 * M_PI);
-        cairo_restore(cr);
-        SetRgb(cr, k % 2 ? Hex(0x8A6A44) : Hex(0x9A9A94));
-        cairo_fill(cr);
-        cairo_arc(cr, bx + 8, sy + 32, 7, 0, 2 * M_PI);
-        SetRgb(cr, k % 2 ? Hex(0x7A5A3A) : Hex(0x1E6A3A));
-        cairo_fill(cr);
+#ifdef REEDWING_SHARED_BIRDS
+        rw::art::DrawHangingBird(cr, hung[k][0], hung[k][1], sx + 4 + k * 40, sy + 12, 40, 80);
+#endif
       }
-      Text(cr, "Game Sling", Font{"URW Bookman", 12, true, false}, sx + kIw * 0.2, sy + kIh - 34,
+      Text(cr, "Game Sling", Font{"URW Bookman", 12, true, false}, sx + kIw * 0.2, sy + kIh - 36,
            Align::kCenter, cap);
       break;
     }
@@ -256,25 +338,25 @@ void Illustrate(cairo_t* cr, int page) {
   }
 }
 
-void ArrowButton(cairo_t* cr, double x, double y, double s, bool up) {
+// The paging buttons point the way they turn the book: left to the page
+// before, right to the next. At either end of the book the one that has
+// nowhere to go is greyed out.
+void ArrowButton(cairo_t* cr, double x, double y, double s, bool next, bool active) {
   RoundRect(cr, x, y, s, s, 5);
   SetRgb(cr, Hex(0x0A1410));
   cairo_fill(cr);
   RoundRect(cr, x + 1.5, y + 1.5, s - 3, s - 3, 4);
-  FillVGrad(cr, y, Hex(0x6E9A72), y + s, Hex(0x2E4E34));
-  Bevel(cr, x + 1.5, y + 1.5, s - 3, s - 3, 2, true, 0.45);
-  const double cx = x + s / 2, cy = y + s / 2, a = s * 0.28;
-  if (up) {
-    cairo_move_to(cr, cx, cy - a);
-    cairo_line_to(cr, cx + a, cy + a * 0.7);
-    cairo_line_to(cr, cx - a, cy + a * 0.7);
-  } else {
-    cairo_move_to(cr, cx, cy + a);
-    cairo_line_to(cr, cx + a, cy - a * 0.7);
-    cairo_line_to(cr, cx - a, cy - a * 0.7);
-  }
+  if (active)
+    FillVGrad(cr, y, Hex(0x6E9A72), y + s, Hex(0x2E4E34));
+  else
+    FillVGrad(cr, y, Hex(0x4A5A4E), y + s, Hex(0x2A342C));
+  Bevel(cr, x + 1.5, y + 1.5, s - 3, s - 3, 2, true, active ? 0.45 : 0.2);
+  const double cx = x + s / 2, cy = y + s / 2, a = s * 0.3, d = next ? 1 : -1;
+  cairo_move_to(cr, cx + d * a, cy);
+  cairo_line_to(cr, cx - d * a * 0.7, cy - a);
+  cairo_line_to(cr, cx - d * a * 0.7, cy + a);
   cairo_close_path(cr);
-  SetRgb(cr, Hex(0xF4F0DC));
+  SetRgb(cr, active ? Hex(0xF4F0DC) : Hex(0x7A867C));
   cairo_fill_preserve(cr);
   SetRgb(cr, Hex(0x0E1C12));
   cairo_set_line_width(cr, 1.2);
@@ -300,8 +382,9 @@ void HelpPage(Canvas& cv, int page) {
   LaptopButton(cr, 96, 348, 147, 31, "Back to Laptop");
   Text(cr, "Page " + std::to_string(page + 1) + " of 10", Font{"DejaVu Sans", 10, true, false}, 350,
        356, Align::kCenter, {Hex(0xD8E8DC), pal::kInk, 0, 0});
-  ArrowButton(cr, 456, 348, 30, false);
-  ArrowButton(cr, 494, 348, 30, true);
+  // "Page Down" (456) goes back a page, "Page Up" (494) on to the next.
+  ArrowButton(cr, 456, 348, 30, false, page > 0);
+  ArrowButton(cr, 494, 348, 30, true, page < 9);
   CloseLaptopKey(cr, 142, 428, 61, 33);
   cv.Grain(0.025, 8200 + page, 0.06);
 }
