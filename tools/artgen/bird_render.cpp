@@ -80,7 +80,20 @@ struct Look {
   bool glossy = false;
   std::vector<Mark> headMarks;
   std::vector<Mark> neckMarks;
+  // Drawn for the flight sheets, which the hunt shrinks to 16 .. 28 pixels
+  // by dropping pixels: a bigger head, field marks no thinner than a pixel
+  // at that size, broad mottling, a heavier outline and no fine lines.
+  bool bold = false;
 };
+
+// Field marks widened for the bold flight sheets: no semi-axis under 1.3
+// units (a pixel at 24), and a little larger all round.
+Mark Widened(Mark m, double headScale) {
+  m.at = {m.at.f * headScale, m.at.u * headScale, m.at.s * headScale};
+  m.radii = {std::max(m.radii.f * 1.25, 1.3), std::max(m.radii.u * 1.25, 1.3),
+             std::max(m.radii.s * 1.25, 1.0)};
+  return m;
+}
 
 Look LookOf(int species, int sex) {
   const bool hen = sex == kHen;
@@ -418,7 +431,8 @@ Look LookOf(int species, int sex) {
         l.speculum = Hex(0x2A6A3A);
         l.bill = Hex(0x8A9AA8);
         l.billTip = Hex(0x1A1A1A);
-        l.neckMarks.push_back({{0.2, 1.0, 1.9}, {0.55, 3.2, 0.6}, Hex(0xF8F8F4), true, -25});
+        // The white of the breast running up the side of the neck.
+        l.neckMarks.push_back({{0.4, 0.5, 1.9}, {3.6, 0.75, 0.6}, Hex(0xF8F8F4), true, 10});
         l.headMarks.push_back({{-2.4, -0.6, 1.8}, {0.5, 1.6, 0.6}, Hex(0xF8F8F4), true, -30});
       } else {
         henBrown();
@@ -682,12 +696,24 @@ Model BuildModel(const Look& l, Posture posture) {
     headR = {4.4, 2.8, 2.6};
     headTilt -= 14;
   }
+  const double hs = l.bold ? (goose ? 1.06 : 1.22) : 1.0;
+  if (l.bold) {
+    headR = {headR.f * hs, headR.u * hs, headR.s * hs};
+    if (l.slopedHead) headR.f *= 1.1;  // the canvasback's long wedge
+    if (!goose) headC.f += 0.8;
+    neck.radii.u *= 1.1;
+    neck.radii.s *= 1.1;
+    for (Mark& m : neck.marks) m = Widened(m, 1.0);
+  }
   Part head{headC, headR, l.head, headTilt};
   head.glossy = l.glossy;
   head.marks = l.headMarks;
+  if (l.bold)
+    for (Mark& m : head.marks) m = Widened(m, hs);
   // The eye sits on both sides, forward and high on the head.
+  const double eyeR = l.bold ? 1.05 : 0.75;
   head.marks.push_back(
-      {{headR.f * 0.3, headR.u * 0.28, headR.s * 0.82}, {0.75, 0.75, 0.55}, l.eye});
+      {{headR.f * 0.3, headR.u * 0.28, headR.s * 0.82}, {eyeR, eyeR, 0.55}, l.eye});
   Part crest{{headC.f - 3.2, headC.u + 1.6, 0}, {3.4, 1.9, 1.7}, l.head, headTilt - 20};
   // Bill: continues the forehead line on the canvasback.
   V3 billR = goose ? V3{2.4, 1.0, 1.4} : V3{2.7, 0.8, 1.5};
@@ -695,6 +721,7 @@ Model BuildModel(const Look& l, Posture posture) {
   V3 billC = Tilted({headR.f + billR.f * 0.7, l.slopedHead ? 0.6 : -0.7, 0}, headTilt);
   billC = {headC.f + billC.f, headC.u + billC.u, 0};
   if (l.slopedHead) billR = {3.4, 0.85, 1.3};
+  if (l.bold) billR = {billR.f * 1.1, billR.u * 1.25, billR.s * 1.15};
   Part bill{billC, billR, l.bill, billTilt};
   bill.marks.push_back({{billR.f * 0.78, 0.1, 0}, {0.8, 0.7, 1.1}, l.billTip, false});
 
@@ -772,7 +799,10 @@ void DrawMottle(cairo_t* cr, const Camera& cam, const Part& p, const Look& l, ui
   cairo_save(cr);
   EllipsePath(cr, outer);
   cairo_clip(cr);
-  const int n = 46;
+  // Fine scallops, or for the bold sheets a few broad blotches that still
+  // show when the bird is drawn at half size.
+  const int n = l.bold ? 18 : 46;
+  const V3 spot = l.bold ? V3{2.1, 1.3, 1.7} : V3{1.1, 0.65, 0.9};
   for (int i = 0; i < n; ++i) {
     double lon = Hash01(seed + i * 7u) * 2 * kPi;
     double lat = (Hash01(seed + i * 13u + 5u) - 0.5) * 2.6;
@@ -782,7 +812,7 @@ void DrawMottle(cairo_t* cr, const Camera& cam, const Part& p, const Look& l, ui
     V3 at{p.centre.f + nrm.f * p.radii.f * 0.96, p.centre.u + nrm.u * p.radii.u * 0.96,
           p.centre.s + nrm.s * p.radii.s * 0.96};
     bool dark = (i % 3) != 0;
-    Ellipse e = Project(cam, at, {1.1, 0.65, 0.9}, p.tilt);
+    Ellipse e = Project(cam, at, spot, p.tilt);
     SetCol(cr, dark ? l.mottleDark : l.mottleLight);
     cairo_set_source_rgba(cr, (dark ? l.mottleDark : l.mottleLight).r,
                           (dark ? l.mottleDark : l.mottleLight).g,
@@ -860,7 +890,9 @@ void DrawWing(cairo_t* cr, const Camera& cam, const Model& m, const Look& l, int
     WingPath(cr, cam, g, kPrimaries);
     cairo_fill(cr);
   }
-  // Feather lines towards the trailing edge, for texture.
+  // Feather lines towards the trailing edge, for texture (too fine for the
+  // bold sheets).
+  if (l.bold) return;
   Col line = Scale(upper ? l.wingBase : l.underwing, 0.62);
   cairo_set_source_rgba(cr, line.r, line.g, line.b, 0.7);
   cairo_set_line_width(cr, std::max(0.35, cam.k() * 0.35));
@@ -916,7 +948,7 @@ void Render(cairo_t* cr, const Look& l, const Model& m, const Camera& cam, const
 
   // The dark outline: every part stroked wide first, then filled over, so
   // only the silhouette's rim stays dark.
-  const double ow = std::max(1.0, cam.k() * 1.7);
+  const double ow = l.bold ? std::max(1.6, cam.k() * 2.6) : std::max(1.0, cam.k() * 1.7);
   Col ink = Hex(0x1A140E);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (const Drawable& d : list) {
@@ -976,7 +1008,9 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
   sex = sex == kHen ? kHen : kDrake;
   pose = std::clamp(pose, 0, 10);
   wingFrame = wingFrame & 3;
-  const Look l = LookOf(species, sex);
+  // The flight sheets are seen shrunk to a flock's size: drawn bold.
+  Look l = LookOf(species, sex);
+  l.bold = true;
   const uint32_t seed = uint32_t(species * 1000 + sex * 10);
   double k = size / 40.0 * l.scale;
   Pose3 p;
@@ -999,7 +1033,11 @@ void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double
       // From below, as it passes over the blind: the wings show their faces.
       p.view = -22;
     } else {
-      k *= 1.14;
+      // Crossing and quartering birds are seen from a little above, so the
+      // wings show their width and colours: up, level and down read as three
+      // shapes. The bold head makes the bird longer; the bill stays inside.
+      k *= 1.07;
+      p.view = 30;
     }
     if (wingFrame == 0) cy += size * 0.06;
     if (wingFrame == 2) cy -= size * 0.04;
