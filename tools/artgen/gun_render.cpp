@@ -97,14 +97,14 @@ const Stops kBlued = {{0, 0x08090C},    {0.14, 0x262C36}, {0.3, 0x9AAAC0}, {0.4,
                       {0.56, 0x34404E}, {0.8, 0x161A20},  {1, 0x060708}};
 const Stops kSilver = {{0, 0x2E2E30},    {0.18, 0x8E9092}, {0.38, 0xF4F6F8},
                        {0.54, 0xB4B6B8}, {0.84, 0x5E6062}, {1, 0x222224}};
-const Stops kMatte = {{0, 0x0C0C0E},    {0.2, 0x2E3034},  {0.4, 0x62666C},
-                      {0.56, 0x3A3C42}, {0.85, 0x1A1B1E}, {1, 0x0A0A0C}};
+const Stops kMatte = {{0, 0x0C0C0E},    {0.2, 0x363A40},  {0.4, 0x8A9098},
+                      {0.56, 0x4A4E56}, {0.85, 0x1A1B1E}, {1, 0x0A0A0C}};
 const Stops kWalnut = {{0, 0x24110A},    {0.18, 0x5E3018}, {0.4, 0xB4743C},
                        {0.56, 0x8E5026}, {0.84, 0x4A240E}, {1, 0x1E0E06}};
 const Stops kGolden = {{0, 0x2A160A},    {0.18, 0x74401C}, {0.4, 0xD6A060},
                        {0.56, 0xAE7438}, {0.84, 0x5A3012}, {1, 0x22120A}};
-const Stops kSynthetic = {{0, 0x060607},    {0.2, 0x1C1D20},  {0.42, 0x4A4C52},
-                          {0.58, 0x2A2B2E}, {0.86, 0x121214}, {1, 0x050506}};
+const Stops kSynthetic = {{0, 0x060607},    {0.2, 0x2A2C30},  {0.42, 0x747880},
+                          {0.58, 0x3C3E44}, {0.86, 0x121214}, {1, 0x050506}};
 
 // A part of the gun as its outline: half its width at each row, about the
 // centre line x 70. Built from a few (y, half width) points joined smoothly.
