@@ -103,8 +103,9 @@ const Stops kWalnut = {{0, 0x24110A},    {0.18, 0x5E3018}, {0.4, 0xB4743C},
                        {0.56, 0x8E5026}, {0.84, 0x4A240E}, {1, 0x1E0E06}};
 const Stops kGolden = {{0, 0x2A160A},    {0.18, 0x74401C}, {0.4, 0xD6A060},
                        {0.56, 0xAE7438}, {0.84, 0x5A3012}, {1, 0x22120A}};
-const Stops kSynthetic = {{0, 0x060607},    {0.2, 0x2A2C30},  {0.42, 0x747880},
-                          {0.58, 0x3C3E44}, {0.86, 0x121214}, {1, 0x050506}};
+// The automatic's walnut, stained darker, as the gun case shows it.
+const Stops kDarkWalnut = {{0, 0x1A0C06},    {0.18, 0x4A2412}, {0.4, 0x945A2C},
+                           {0.56, 0x6E3C1C}, {0.84, 0x3A1A0A}, {1, 0x160A04}};
 
 // A part of the gun as its outline: half its width at each row, about the
 // centre line x 70. Built from a few (y, half width) points joined smoothly.
@@ -304,26 +305,12 @@ void Slide(cairo_t* cr, double y0) {
 }  // namespace
 
 void DrawRaisedGun(cairo_t* cr, int gun) {
-  const Stops& wood = gun == 1 ? kGolden : (gun == 2 ? kWalnut : kSynthetic);
+  const Stops& wood = gun == 1 ? kGolden : (gun == 2 ? kWalnut : kDarkWalnut);
   const Stops& steel = gun == 1 ? kSilver : (gun == 2 ? kBlued : kMatte);
   // Stock.
   Profile comb = Comb();
   Shade(cr, comb, wood, 0.25, 10);
-  if (gun != 3) {
-    Grain(cr, comb, 11u + gun, 22, 10);
-  } else {
-    // The moulded stock's pebbled finish.
-    Rng rng(31);
-    cairo_save(cr);
-    ProfilePath(cr, comb, 10);
-    cairo_clip(cr);
-    for (int i = 0; i < 260; ++i) {
-      cairo_arc(cr, rng.Range(0, 140), rng.Range(128, 180), 0.7, 0, 2 * kPi);
-      SetColour(cr, i % 2 ? 0x000000 : 0x6A6C70, 0.35);
-      cairo_fill(cr);
-    }
-    cairo_restore(cr);
-  }
+  Grain(cr, comb, 11u + gun, 22, 10);
   // The receiver, from the breech back to the stock's head.
   Profile receiver{{{98, 17}, {112, 20}, {134, 26}, {142, 27}}};
   Shade(cr, receiver, steel, 0.15);
@@ -389,12 +376,8 @@ void DrawRaisedGun(cairo_t* cr, int gun) {
   } else {
     Profile fore{{{44, 12}, {58, 17}, {90, 21}, {100, 20}}};
     Shade(cr, fore, wood, 0.1, 4);
-    if (gun == 1) {
-      Grain(cr, fore, 41u, 12, 4);
-      Checkering(cr, fore, 62, 90, 2.5);
-    } else {
-      Checkering(cr, fore, 60, 92, 2.0);  // moulded grip panels
-    }
+    Grain(cr, fore, 41u + gun, 12, 4);
+    Checkering(cr, fore, gun == 1 ? 62 : 58, gun == 1 ? 90 : 94, gun == 1 ? 2.5 : 2.0);
   }
 
   // Barrels: the bead end far and narrow, the breech near and wide.
