@@ -635,14 +635,18 @@ struct Drawable {
 struct Model {
   std::vector<Part> parts;
   double wingRootS = 4.6, wingRootU = 1.6, wingLen = 16;
+  double chord = 1.0;  // the wing's depth from leading to trailing edge
 };
 
 Model BuildModel(const Look& l, Posture posture) {
   Model m;
   const bool goose = l.goose;
   const double bodyF = goose ? 11.0 : 10.0;
-  const double bodyU = goose ? 5.4 : 5.0;
-  const double bodyS = goose ? 5.8 : 5.4;
+  // The bold sheets' birds are a little plumper, so the body keeps its
+  // shape when the flock is shrunk.
+  const double plump = l.bold ? 1.1 : 1.0;
+  const double bodyU = (goose ? 5.4 : 5.0) * plump;
+  const double bodyS = (goose ? 5.8 : 5.4) * plump;
   Part tail{{-bodyF - 2.2, 0.8, 0}, {3.6, 0.9, 2.6}, l.tail};
   if (l.longTail) tail = {{-bodyF - 5.0, 1.0, 0}, {7.0, 0.7, 1.1}, l.tail};
   Part rear{{-bodyF * 0.68, 0.2, 0}, {bodyF * 0.48, bodyU * 0.78, bodyS * 0.8}, l.rear};
@@ -732,6 +736,7 @@ Model BuildModel(const Look& l, Posture posture) {
   m.wingRootS = bodyS * 0.7;
   m.wingRootU = bodyU * 0.35;
   m.wingLen = goose ? 15.0 : 15.5;
+  if (l.bold) m.chord = 1.2;
   return m;
 }
 
@@ -767,7 +772,7 @@ struct WingGeo {
       u = m->wingRootU + dd * std::sin(fl) + (d - dd) * std::sin(fb);
       s = m->wingRootS + dd * std::cos(fl) + (d - dd) * std::cos(fb);
     }
-    return {p.f * (scale < 1 ? 1.0 : 1.0), u, s * side};
+    return {p.f * m->chord, u, s * side};
   }
 };
 
@@ -989,7 +994,7 @@ void Render(cairo_t* cr, const Look& l, const Model& m, const Camera& cam, const
   }
 }
 
-constexpr double kFlapByFrame[4] = {58, 4, -42, 4};
+constexpr double kFlapByFrame[4] = {62, 6, -48, 6};
 
 }  // namespace
 
