@@ -5,6 +5,7 @@
 // open water or field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -220,6 +221,61 @@ TEST(ArtgenTest, FontMasksAreTheirGlyphsGrownByOnePixel) {
         }
       EXPECT_GT(lit, 6) << "row " << r << " col " << k;
     }
+}
+
+// Every character takes a 14-pixel step, so letters drawn narrow in their
+// cells read as "Y o u  a r e": the broad letters span most of the cell.
+TEST(ArtgenTest, FontLettersUseTheirCells) {
+  Bmp a = ReadBmp(AlphaFile());
+  ASSERT_EQ(a.w, 520);
+  auto inkWidth = [&a](int row, int k) {
+    int lo = 14, hi = -1;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 14; ++x)
+        if (a.at(14 * k + x, 14 * row + y) == 0xFFFFFF) {
+          lo = std::min(lo, x);
+          hi = std::max(hi, x);
+        }
+    return hi - lo + 1;
+  };
+  const struct {
+    int row;
+    const char* letters;
+    char first;
+    int atLeast;
+  } kCases[] = {
+      {0, "ABDEHKMNOUVWXZ", 'A', 10}, {1, "abdhmnouvwx", 'a', 9}, {2, "02345689", '0', 9}};
+  for (const auto& c : kCases)
+    for (const char* l = c.letters; *l; ++l)
+      EXPECT_GE(inkWidth(c.row, *l - c.first), c.atLeast) << *l;
+}
+
+// The shot goes where the gun's top centre is (the sprite is placed 70
+// pixels left of the aim point, its top on it): the bead must be there.
+TEST(ArtgenTest, TheGunsBeadIsAtTheTopCentreOfItsCell) {
+  for (int g = 1; g <= 3; ++g) {
+    SCOPED_TRACE("g" + std::to_string(g));
+    Bmp b = ReadBmp(Art("g" + std::to_string(g) + ".bmp"));
+    ASSERT_EQ(b.w, 600);
+    int top = -1;
+    for (int y = 0; y < 180 && top < 0; ++y)
+      for (int x = 0; x < 140; ++x)
+        if (b.at(396 + x, 124 + y) == 0) {  // the mask: black on the gun
+          top = y;
+          EXPECT_NEAR(x, 70, 4) << "the topmost pixel of the gun";
+          break;
+        }
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top, 4);
+    // The bead is light: it reads against the blued or matte barrel.
+    int lightest = 0;
+    for (int y = top; y < top + 8; ++y)
+      for (int x = 66; x <= 74; ++x) {
+        const uint32_t c = b.at(256 + x, 124 + y);
+        lightest = std::max(lightest, int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255));
+      }
+    EXPECT_GT(lightest, 3 * 170);
+  }
 }
 
 // An i must not be an l (without its dot "Citations" read "Cltatlons"):
