@@ -31,6 +31,7 @@ PACKAGES=(
   libsdl2-mixer-2.0-0
   libsdl2-mixer-dev
   libvorbis-dev
+  lintian
   ninja-build
   pkg-config
   xauth

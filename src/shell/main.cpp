@@ -130,15 +130,27 @@ Args Parse(int argc, char** argv) {
   return a;
 }
 
-// The program's folder: where the executable sits when the art is beside
-// it (a build or a portable copy), else the installed share folder.
-std::string DefaultGameDir() {
+// The game's folder and whether it is an installed one (the program apart
+// from its data). A build or a portable copy keeps the art beside the
+// program; an installed game keeps it in share/games/reedwing (or, from
+// older installs, share/reedwing) beside the program's games/ or bin/.
+struct GameDir {
+  std::string path;
+  bool installed = false;
+};
+
+GameDir DefaultGameDir() {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec).string();
-  std::filesystem::path dir = exe.parent_path();
-  if (std::filesystem::is_directory(dir / "art", ec)) return dir.string();
-  return (dir / ".." / "share" / "reedwing").lexically_normal().string();
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {fs::current_path(ec).string(), false};
+  const fs::path dir = exe.parent_path();
+  if (fs::is_directory(dir / "art", ec)) return {dir.string(), false};
+  const fs::path installed[] = {dir / ".." / "share" / "games" / "reedwing",
+                                dir / ".." / "share" / "reedwing"};
+  for (const fs::path& data : installed)
+    if (fs::is_directory(data / "art", ec)) return {data.lexically_normal().string(), true};
+  return {installed[0].lexically_normal().string(), true};
 }
 
 // Start-up makes the game folder the current directory: every path of the
@@ -169,7 +181,7 @@ int main(int argc, char** argv) {
 
   ResolveFromStartFolder(args);
   rw::GameOptions options;
-  options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
+  options.gameDir = args.gameDir.empty() ? DefaultGameDir().path : args.gameDir;
   options.configDir = args.configDir;
   options.seed = args.seed;
 

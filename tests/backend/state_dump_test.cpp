@@ -16,26 +16,38 @@ namespace rw {
 namespace {
 
 // A tiny JSON reader: enough to prove the dump is well-formed and to look
-// values up. Throws on anything that is not JSON.
+// values up. Throws on anything that is not JSON. An object's members are
+// kept in a vector of a type completed after Value: a std::pair of Value
+// would need Value complete where the vector is declared.
+struct Member;
 struct Value {
   enum class Type { Null, Bool, Number, String, Array, Object } type = Type::Null;
   double number = 0;
   bool boolean = false;
   std::string text;
   std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Member> members;
 
-  const Value& operator[](const std::string& key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return v;
-    throw std::runtime_error("no key " + key);
-  }
-  bool Has(const std::string& key) const {
-    for (const auto& m : members)
-      if (m.first == key) return true;
-    return false;
-  }
+  const Value& operator[](const std::string& key) const;
+  bool Has(const std::string& key) const;
 };
+
+struct Member {
+  std::string key;
+  Value value;
+};
+
+const Value& Value::operator[](const std::string& key) const {
+  for (const Member& m : members)
+    if (m.key == key) return m.value;
+  throw std::runtime_error("no key " + key);
+}
+
+bool Value::Has(const std::string& key) const {
+  for (const Member& m : members)
+    if (m.key == key) return true;
+  return false;
+}
 
 class Reader {
  public:
@@ -132,7 +144,7 @@ class Reader {
         std::string key = String();
         if (!seen.insert(key).second) Fail("duplicate key");
         if (!Eat(':')) Fail("colon expected");
-        v.members.emplace_back(key, Parse());
+        v.members.push_back(Member{key, Parse()});
       } while (Eat(','));
       if (!Eat('}')) Fail("} expected");
     } else if (c == '[') {

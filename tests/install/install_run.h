@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,9 +93,8 @@ class Player {
     fs::create_directories(home_);
     ::chmod(root.c_str(), 0755);
     if (::geteuid() == 0) {
-      for (const auto& e : fs::recursive_directory_iterator(home_))
-        (void)::lchown(e.path().c_str(), kNobody, kNobody);
-      (void)::chown(home_.c_str(), kNobody, kNobody);
+      for (const auto& e : fs::recursive_directory_iterator(home_)) GiveToNobody(e.path());
+      GiveToNobody(home_);
     }
   }
 
@@ -122,12 +122,15 @@ class Player {
   }
   void Own(const fs::path& p) const {
     if (::geteuid() != 0) return;
-    for (fs::path q = p; q != home_ && q.has_parent_path(); q = q.parent_path())
-      (void)::lchown(q.c_str(), kNobody, kNobody);
+    for (fs::path q = p; q != home_ && q.has_parent_path(); q = q.parent_path()) GiveToNobody(q);
   }
 
  private:
   static constexpr uid_t kNobody = 65534;
+  // A file the player cannot own would fail the run later, less plainly.
+  static void GiveToNobody(const fs::path& p) {
+    if (::lchown(p.c_str(), kNobody, kNobody) != 0) std::perror(p.c_str());
+  }
   fs::path home_;
 };
 

@@ -1,9 +1,11 @@
-// The Debian package: built from this build's files, unpacked into a fresh
-// root, and started from there by a player who cannot write the game's
-// folder, with nothing set up beforehand.
+// The Debian packages: built from this build's files, checked as a
+// distribution would check them, unpacked together into a fresh root, and
+// started from there by a player who cannot write the game's folder, with
+// nothing set up beforehand.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,33 +15,53 @@
 namespace rw::install {
 namespace {
 
-// Where the issue's layout puts each file, under the package's /usr.
-const char* const kInstalledFiles[] = {
-    "bin/reedwing",
-    "share/reedwing/rwg-defaults.ini",
-    "share/reedwing/art/logo1.bmp",
-    "share/reedwing/audio/ambduck1.wav",
-    "share/reedwing/h1.txt",
-    "share/reedwing/l2.txt",
-    "share/reedwing/media/terrain/l211.bmp",
-    "share/reedwing/media/music/track02.ogg",
-    "share/applications/reedwing.desktop",
-    "share/icons/hicolor/32x32/apps/reedwing.png",
-    "share/icons/hicolor/64x64/apps/reedwing.png",
-    "share/icons/hicolor/128x128/apps/reedwing.png",
-    "share/icons/hicolor/256x256/apps/reedwing.png",
-    "share/metainfo/reedwing.metainfo.xml",
-    "share/man/man6/reedwing.6",
+// Where each file goes, under the packages' /usr: the program and the
+// desktop's files in "reedwing", the game's folder in "reedwing-data".
+const char* const kProgramFiles[] = {
+    "games/reedwing",
+    "share/applications/org.reedwing.reedwing.desktop",
+    "share/icons/hicolor/32x32/apps/org.reedwing.reedwing.png",
+    "share/icons/hicolor/48x48/apps/org.reedwing.reedwing.png",
+    "share/icons/hicolor/64x64/apps/org.reedwing.reedwing.png",
+    "share/icons/hicolor/128x128/apps/org.reedwing.reedwing.png",
+    "share/icons/hicolor/256x256/apps/org.reedwing.reedwing.png",
+    "share/icons/hicolor/scalable/apps/org.reedwing.reedwing.svg",
+    "share/metainfo/org.reedwing.reedwing.metainfo.xml",
+    "share/man/man6/reedwing.6.gz",
+    "share/doc/reedwing/copyright",
+    "share/doc/reedwing/changelog.gz",
+};
+const char* const kDataFiles[] = {
+    "share/games/reedwing/rwg-defaults.ini",
+    "share/games/reedwing/art/logo1.bmp",
+    "share/games/reedwing/audio/ambduck1.wav",
+    "share/games/reedwing/h1.txt",
+    "share/games/reedwing/l2.txt",
+    "share/games/reedwing/media/terrain/l211.bmp",
+    "share/games/reedwing/media/music/track02.ogg",
+    "share/doc/reedwing-data/copyright",
+    "share/doc/reedwing-data/changelog.gz",
 };
 
 // What only a build or a player's game leaves in the game folder.
 const char* const kNeverInstalled[] = {
-    "share/reedwing/reedwing",
-    "share/reedwing/season.dat",
-    "share/reedwing/icons",
+    "share/games/reedwing/reedwing",
+    "share/games/reedwing/season.dat",
+    "share/games/reedwing/icons",
+    "bin",
 };
 
-TEST(Package, InstallsIntoAFreshRootAndStartsWithItsMedia) {
+// The paths a package holds, one a line, without the leading "./".
+std::string Contents(const fs::path& deb, const fs::path& scratch) {
+  EXPECT_EQ(Shell("dpkg-deb --fsys-tarfile " + Quote(deb) + " | tar -t > " + Quote(scratch)), 0);
+  return std::regex_replace(ReadText(scratch), std::regex("(^|\n)\\./"), "$1");
+}
+
+bool Holds(const std::string& contents, const std::string& path) {
+  return ("\n" + contents).find("\n" + path + "\n") != std::string::npos;
+}
+
+TEST(Package, BothPackagesPassTheirChecksInstallTogetherAndPlay) {
   test::TempDir dir;
   const fs::path top = dir.Path();
 
@@ -49,45 +71,106 @@ TEST(Package, InstallsIntoAFreshRootAndStartsWithItsMedia) {
                   Quote(top / "pkg") + " > " + Quote(top / "cpack.txt") + " 2>&1"),
             0)
       << ReadText(top / "cpack.txt");
-  std::vector<fs::path> debs;
-  for (const auto& e : fs::directory_iterator(top / "pkg"))
-    if (e.path().extension() == ".deb") debs.push_back(e.path());
-  ASSERT_EQ(debs.size(), 1u);
-  EXPECT_EQ(debs[0].filename().string().rfind("reedwing_", 0), 0u) << debs[0];
+  fs::path program, data;
+  int debs = 0;
+  for (const auto& e : fs::directory_iterator(top / "pkg")) {
+    if (e.path().extension() != ".deb") continue;
+    ++debs;
+    const std::string name = e.path().filename().string();
+    if (name.rfind("reedwing_" REEDWING_VERSION "_", 0) == 0) program = e.path();
+    if (name == "reedwing-data_" REEDWING_VERSION "_all.deb") data = e.path();
+  }
+  ASSERT_EQ(debs, 2);
+  ASSERT_FALSE(program.empty());
+  ASSERT_FALSE(data.empty());
 
-  // Its dependencies are the Debian libraries the program links, and the
-  // font it draws its texts with.
-  ASSERT_EQ(Shell("dpkg-deb -f " + Quote(debs[0]) + " Package Section Depends > " +
-                  Quote(top / "fields.txt")),
-            0);
-  const std::string fields = ReadText(top / "fields.txt");
-  for (const char* want :
-       {"Package: reedwing", "Section: games", "libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0",
-        "libsdl2-mixer-2.0-0", "libfreetype6", "libfontconfig1", "fonts-dejavu-core"})
-    EXPECT_NE(fields.find(want), std::string::npos) << want << "\n" << fields;
+  // The fields: section games, the data for every architecture, the program
+  // depending on its data at its own version, on the Debian libraries it
+  // links, on the two it loads when first needed and on its font.
+  const struct {
+    const fs::path& deb;
+    std::vector<std::string> want;
+  } fields[] = {
+      {program,
+       {"Package: reedwing\n", "Section: games\n", "Priority: optional\n",
+        "Depends: .*reedwing-data \\(= " REEDWING_VERSION "\\)", "Depends: .*libc6 \\(>= ",
+        "Depends: .*libsdl2-2\\.0-0 \\(>= ", "Depends: .*libsdl2-image-2\\.0-0 \\(>= ",
+        "Depends: .*libsdl2-mixer-2\\.0-0 \\(>= ", "Depends: .*libfreetype6 \\(>= ",
+        "Depends: .*libfontconfig1 \\(>= ", "Depends: .*fonts-dejavu-core"}},
+      {data,
+       {"Package: reedwing-data\n", "Section: games\n", "Architecture: all\n",
+        "Version: " REEDWING_VERSION "\n"}},
+  };
+  for (const auto& f : fields) {
+    ASSERT_EQ(Shell("dpkg-deb -f " + Quote(f.deb) + " > " + Quote(top / "fields.txt")), 0);
+    const std::string text = ReadText(top / "fields.txt");
+    for (const std::string& w : f.want)
+      EXPECT_TRUE(std::regex_search(text, std::regex(w))) << w << "\n" << text;
+    // xz-compressed, as the archive takes them.
+    ASSERT_EQ(Shell("ar t " + Quote(f.deb) + " > " + Quote(top / "members.txt")), 0);
+    EXPECT_NE(ReadText(top / "members.txt").find("data.tar.xz"), std::string::npos);
+  }
 
+  // Each file in its own package and in no other.
+  const std::string programHas = Contents(program, top / "program.txt");
+  const std::string dataHas = Contents(data, top / "data.txt");
+  for (const char* f : kProgramFiles) {
+    EXPECT_TRUE(Holds(programHas, std::string("usr/") + f)) << f;
+    EXPECT_FALSE(Holds(dataHas, std::string("usr/") + f)) << f;
+  }
+  for (const char* f : kDataFiles) {
+    EXPECT_TRUE(Holds(dataHas, std::string("usr/") + f)) << f;
+    EXPECT_FALSE(Holds(programHas, std::string("usr/") + f)) << f;
+  }
+
+#if REEDWING_DISTRO_BUILD
+  // What a distribution asks of a package: lintian finds no error and no
+  // warning (its information tags aside). Only a build with the packaging
+  // flags is held to it; the sanitizer build has its own.
+  const int lint = Shell("lintian --pedantic --fail-on error,warning " + Quote(program) + " " +
+                         Quote(data) + " > " + Quote(top / "lintian.txt") + " 2>&1");
+  const std::string lintian = ReadText(top / "lintian.txt");
+  EXPECT_EQ(lint, 0) << lintian;
+  EXPECT_FALSE(std::regex_search(lintian, std::regex("(^|\n)[EW]: "))) << lintian;
+#endif
+
+  // Both packages into one fresh root.
   const fs::path root = top / "root";
-  ASSERT_EQ(Shell("dpkg-deb -x " + Quote(debs[0]) + " " + Quote(root)), 0);
+  ASSERT_EQ(Shell("dpkg-deb -x " + Quote(program) + " " + Quote(root)), 0);
+  ASSERT_EQ(Shell("dpkg-deb -x " + Quote(data) + " " + Quote(root)), 0);
   const fs::path usr = root / "usr";
-  for (const char* f : kInstalledFiles) EXPECT_TRUE(fs::is_regular_file(usr / f)) << f;
   for (const char* f : kNeverInstalled) EXPECT_FALSE(fs::exists(usr / f)) << f;
   struct stat st;
-  ASSERT_EQ(::stat((usr / "bin/reedwing").c_str(), &st), 0);
+  ASSERT_EQ(::stat((usr / "games/reedwing").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0755, 0755u);
-  const std::string desktop = ReadText(usr / "share/applications/reedwing.desktop");
-  EXPECT_NE(desktop.find("\nExec=reedwing\n"), std::string::npos) << desktop;
-  EXPECT_NE(desktop.find("\nIcon=reedwing\n"), std::string::npos) << desktop;
-  EXPECT_EQ(Shell("desktop-file-validate " + Quote(usr / "share/applications/reedwing.desktop")),
+
+  // The desktop's files: named after the component, and the validators
+  // have nothing to say about them.
+  const fs::path desktop = usr / "share/applications/org.reedwing.reedwing.desktop";
+  const std::string entry = ReadText(desktop);
+  EXPECT_NE(entry.find("\nExec=reedwing\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nIcon=org.reedwing.reedwing\n"), std::string::npos) << entry;
+  EXPECT_EQ(
+      Shell("desktop-file-validate " + Quote(desktop) + " > " + Quote(top / "dfv.txt") + " 2>&1"),
+      0);
+  EXPECT_EQ(ReadText(top / "dfv.txt"), "");
+  const fs::path metainfo = usr / "share/metainfo/org.reedwing.reedwing.metainfo.xml";
+  EXPECT_EQ(Shell("appstreamcli validate --pedantic --no-net " + Quote(metainfo) + " > " +
+                  Quote(top / "asv.txt") + " 2>&1"),
             0);
-  // The component is named as its files are, "reedwing", not in reverse
-  // domain-name form.
-  EXPECT_EQ(Shell("appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info " +
-                  Quote(usr / "share/metainfo/reedwing.metainfo.xml") + " > /dev/null"),
-            0);
+  const std::string validation = ReadText(top / "asv.txt");
+  EXPECT_FALSE(std::regex_search(validation, std::regex("(^|\n)[EWIP]: "))) << validation;
+  EXPECT_NE(validation.find("Validation was successful."), std::string::npos) << validation;
+  EXPECT_NE(ReadText(metainfo).find("<project_license>GPL-3.0-or-later</project_license>"),
+            std::string::npos);
+  const std::string svg =
+      ReadText(usr / "share/icons/hicolor/scalable/apps/org.reedwing.reedwing.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
 
   // A player without a season or settings: the game folder cannot be
   // written, so the new season goes to the player's data folder.
-  const fs::path game = usr / "share/reedwing";
+  const fs::path game = usr / "share/games/reedwing";
   if (::geteuid() != 0) {
     ASSERT_EQ(Shell("chmod -R a-w " + Quote(game)), 0);
   }
@@ -99,9 +182,9 @@ TEST(Package, InstallsIntoAFreshRootAndStartsWithItsMedia) {
   } restore{game};
   Player player(top);
   player.Write("start.txt", "wait 6\nclick L 320 200\ntype Ann\nkey Enter\nwait 2\nquit\n");
-  ASSERT_EQ(player.Run(usr / "bin/reedwing", "--headless --seed 1 --script " +
-                                                 Quote(player.home() / "start.txt") + " --log " +
-                                                 Quote(player.home() / "start.jsonl")),
+  ASSERT_EQ(player.Run(usr / "games/reedwing", "--headless --seed 1 --script " +
+                                                   Quote(player.home() / "start.txt") + " --log " +
+                                                   Quote(player.home() / "start.jsonl")),
             0)
       << ReadText(player.home() / "stderr.txt");
   const std::string start = ReadText(player.home() / "start.jsonl");
@@ -118,9 +201,9 @@ TEST(Package, InstallsIntoAFreshRootAndStartsWithItsMedia) {
   player.Write("blind.txt",
                ToTheFieldBlind(
                    game, "wait 10\ndump " + (player.home() / "blind.json").string() + "\nquit\n"));
-  ASSERT_EQ(player.Run(usr / "bin/reedwing", "--headless --seed 1 --script " +
-                                                 Quote(player.home() / "blind.txt") + " --log " +
-                                                 Quote(player.home() / "blind.jsonl")),
+  ASSERT_EQ(player.Run(usr / "games/reedwing", "--headless --seed 1 --script " +
+                                                   Quote(player.home() / "blind.txt") + " --log " +
+                                                   Quote(player.home() / "blind.jsonl")),
             0)
       << ReadText(player.home() / "stderr.txt");
   const std::string log = ReadText(player.home() / "blind.jsonl");

@@ -1,5 +1,6 @@
 // The desktop icon: a drake mallard rising over the reeds at dusk, drawn
-// at each size the desktop asks for.
+// at each size the desktop asks for, and once more as a scalable picture.
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cmath>
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  for (int size : {32, 64, 128, 256}) {
+  for (int size : {32, 48, 64, 128, 256}) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     Draw(cr, size);
@@ -142,5 +143,22 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(surface);
     media::WriteIfChanged(out + "/reedwing-" + std::to_string(size) + ".png", png);
   }
+  // The same drawing at 256 units, kept as vector paths; the document names
+  // no date or file, so a build writes the same bytes each time.
+  std::vector<uint8_t> svg;
+  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(Collect, &svg, 256, 256);
+  cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+  cairo_t* cr = cairo_create(surface);
+  Draw(cr, 256);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  if (!ok) {
+    std::fprintf(stderr, "reedwing-icongen: the scalable icon could not be drawn\n");
+    return 1;
+  }
+  media::WriteIfChanged(out + "/reedwing.svg", svg);
   return 0;
 }
