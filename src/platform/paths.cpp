@@ -110,8 +110,9 @@ bool IsInstalledLayout(const std::string& programFolder, const std::string& game
   std::error_code ec;
   const fs::path program = fs::weakly_canonical(programFolder, ec);
   if (ec) return false;
-  const fs::path game = fs::weakly_canonical(gameFolder, ec);
+  fs::path game = fs::weakly_canonical(gameFolder, ec);
   if (ec) return false;
+  if (game.filename().empty()) game = game.parent_path();  // a trailing separator
   const std::string name = program.filename().string();
   if (name != "bin" && name != "games") return false;
   const fs::path prefix = program.parent_path();
