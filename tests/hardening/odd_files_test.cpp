@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -154,6 +156,7 @@ TEST_P(OddFiles, TheGameGoesOnAndLeavesTheThingAlone) {
   struct rusage usage {};
   ::getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 1024l * 1024) << "peak KB";
+  std::printf("| %s | %s | peak %ld KB |\n", c.file->name, OddName(c.odd), usage.ru_maxrss);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, OddFiles, ::testing::ValuesIn(AllCases()),
@@ -196,7 +199,8 @@ TEST_P(OddFilesInProcess, EveryReaderRefusesOrBoundsIt) {
        [](const std::string& p) { return ReadSeasonFile(p).has_value(); }, true},
       {"l2.txt", "1,2,3,4,5,6,7,8\n",
        [](const std::string& p) { return ReadLocationFile(p).has_value(); }, true},
-      {"chk0.bmp", ReadFile(game / "art/chk0.bmp"),
+      // A 640 x 480 screen: 0.9 MB of rows, and no more mapped when padded.
+      {"if00.bmp", ReadFile(game / "art/if00.bmp"),
        [&](const std::string& p) { return LoadImageFile(p, picture); }, true},
   };
   for (const Reader& reader : readers) {
@@ -206,8 +210,12 @@ TEST_P(OddFilesInProcess, EveryReaderRefusesOrBoundsIt) {
     // The peak since now.
     { std::ofstream("/proc/self/clear_refs") << "5"; }
     const long before = StatusKb("VmRSS");
+    const auto start = std::chrono::steady_clock::now();
     const bool read = reader.read(path);
     const long peak = StatusKb("VmHWM");
+    std::printf("| %s | %s | +%ld KB | %.1f ms |\n", reader.file, OddName(odd), peak - before,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
     EXPECT_LT(peak - before, 64 * 1024) << reader.file;
     EXPECT_EQ(read, odd == Odd::SparseHuge && reader.readsSparse) << reader.file;
     EXPECT_TRUE(StillOdd(path, odd)) << reader.file;
