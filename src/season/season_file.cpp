@@ -59,11 +59,6 @@ bool FolderWritable(const std::string& folder) {
   return true;
 }
 
-// What a season file may hold after its record and a rewrite keeps. The
-// game reads the record only; a longer tail is junk that would make every
-// save copy it, so only this much of it is kept.
-constexpr size_t kMaxSeasonTail = 64 * 1024;
-
 // The record and what follows it, up to the kept tail; nothing when the
 // file cannot be read or is not a regular file (then logged as refused).
 std::optional<std::string> ReadBounded(const std::string& path, bool* cut = nullptr) {

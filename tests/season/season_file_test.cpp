@@ -296,7 +296,7 @@ TEST_F(SeasonFileTest, AHugeTailIsCutToItsBound) {
   ASSERT_TRUE(read.has_value());
   ASSERT_TRUE(WriteSeasonFile((dir_ / "game").string(), *read));
   const auto after = ReadBytes(GameFile());
-  ASSERT_EQ(after.size(), kSeasonRecordSize + 64 * 1024);
+  ASSERT_EQ(after.size(), kSeasonRecordSize + kMaxSeasonTail);
   EXPECT_TRUE(std::equal(record.begin(), record.end(), after.begin()));
 }
 
