@@ -86,9 +86,6 @@ std::optional<Header> SaneHeader(const unsigned char* h, size_t n) {
     };
     out.width = be32(16);
     out.height = be32(20);
-    // Eight bytes a pixel at 16-bit RGBA, a filter byte a row, and room
-    // for the chunks around the pixels (a colour profile, texts).
-    out.bound = size_t(8 * out.width * out.height + out.height) + (1u << 20);
   } else {
     if (n < 26 || h[0] != 'B' || h[1] != 'M') return std::nullopt;
     out.bitmap = true;
@@ -101,14 +98,21 @@ std::optional<Header> SaneHeader(const unsigned char* h, size_t n) {
       out.height = static_cast<int32_t>(ReadLe32(h + 22));
     }
     if (out.height < 0) out.height = -out.height;  // top-down
-    // Headers and a palette, then at most four bytes a pixel (run-length
-    // coded rows are smaller than that) and a row's padding.
-    const int64_t offBits = std::min<int64_t>(ReadLe32(h + 10), 1 << 20);
-    out.bound = size_t(offBits + 14 + 124 + 1024 + 4 * out.width * out.height + 4 * out.height);
   }
   if (out.width <= 0 || out.height <= 0 || out.width > kMaxImageSide ||
       out.height > kMaxImageSide || out.width * out.height > kMaxImagePixels)
     return std::nullopt;
+  const int64_t pixels = out.width * out.height;
+  if (out.bitmap) {
+    // Headers and a palette, then at most four bytes a pixel (run-length
+    // coded rows are smaller than that) and a row's padding.
+    const int64_t offBits = std::min<int64_t>(ReadLe32(h + 10), 1 << 20);
+    out.bound = size_t(offBits + 14 + 124 + 1024 + 4 * pixels + 4 * out.height);
+  } else {
+    // Eight bytes a pixel at 16-bit RGBA, a filter byte a row, and room
+    // for the chunks around the pixels (a colour profile, texts).
+    out.bound = size_t(8 * pixels + out.height) + (1u << 20);
+  }
   return out;
 }
 
