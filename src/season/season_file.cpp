@@ -145,10 +145,15 @@ std::optional<std::string> FindSeasonFile() {
   const bool gameWins = gameTime != dataTime ? gameTime > dataTime : SeasonFolder() == game;
   const std::string& played = gameWins ? *inGame : *inData;
   const std::string& backup = gameWins ? *inData : *inGame;
-  LogLine("season")
-      .Str("note", "two season files, the newer is played, the older kept as a backup")
-      .Str("path", played)
-      .Str("backup", backup);
+  // Said once a run for each pair: start-up looks for the season often.
+  static std::string said;
+  if (said != played + '\n' + backup) {
+    said = played + '\n' + backup;
+    LogLine("season")
+        .Str("note", "two season files, the newer is played, the older kept as a backup")
+        .Str("path", played)
+        .Str("backup", backup);
+  }
   return played;
 }
 
