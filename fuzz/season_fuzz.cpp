@@ -1,6 +1,7 @@
 // The season file: any bytes as "season.dat". A file of at least one record
 // reads as that record; writing a season over it keeps whatever follows the
-// record and reads back as written.
+// record (up to 64 KB of it) and reads back as written.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string d = rw::fuzz::ScratchDir() + "/game";
     std::filesystem::create_directories(d);
     rw::SetGameDir(d);
+    // A season of the machine's own data folder must not take part.
+    rw::SetDataDir(rw::fuzz::ScratchDir() + "/data");
     return d;
   }();
   const std::string path = dir + "/" + rw::kSeasonFileName;
@@ -35,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RW_FUZZ_CHECK(again.has_value());
   RW_FUZZ_CHECK(rw::EncodeSeason(*again) == rw::EncodeSeason(next));
   std::error_code ec;
-  RW_FUZZ_CHECK(std::filesystem::file_size(*found, ec) == size);
+  // A rewrite keeps up to 64 KB after the record.
+  RW_FUZZ_CHECK(std::filesystem::file_size(*found, ec) ==
+                std::min<size_t>(size, rw::kSeasonRecordSize + rw::kMaxSeasonTail));
   return 0;
 }

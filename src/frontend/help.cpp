@@ -1,11 +1,11 @@
 // The help book of the laptop: ten pages, each a picture and a text file.
-#include <fstream>
 #include <string>
 
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/safe_file.h"
 
 namespace rw {
 namespace {
@@ -33,19 +33,16 @@ void SetupHelpText(FrmMain& w) {
 void LoadHelpPage(FrmMain& w) {
   std::string page = std::to_string(w.HelpPage);
   std::string host = ResolvePath("\\h" + page + ".txt");
-  std::ifstream in;
-  if (FileExists(host)) in.open(host, std::ios::binary);
-  if (!in.is_open()) {
+  std::string bytes;
+  // A FIFO, device or folder of that name (logged as refused) is as missing.
+  const ReadOutcome r = ReadFileBounded(host, kMaxHelpBytes, bytes);
+  if (r.status != ReadStatus::Ok) {
     LogLine("file").Str("op", "missing").Str("path", host);
     MsgBox(w, "Helpfile: " + GameDir() + "/h" + page + ".txt is missing...", MsgButtons::Ok,
            MsgIcon::None);
     return;
   }
-  std::string bytes(kMaxHelpBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(kMaxHelpBytes));
-  if (in.bad()) return;  // the box keeps the placeholder
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  if (in.peek() != std::char_traits<char>::eof())
+  if (r.truncated)
     LogLine("file").Str("op", "truncated").Str("path", host).Int("shown", bytes.size());
   LogLine("file").Str("op", "read").Str("path", host);
   w.txtStats.text = CleanText(bytes);

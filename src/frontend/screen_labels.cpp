@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 #include "frontend/frontend.h"
@@ -10,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/safe_file.h"
 #include "rules/rules.h"
 
 namespace rw {
@@ -132,14 +132,11 @@ std::optional<std::vector<HotspotPlace>> ScreenLayout(Integer state) {
 }
 
 std::optional<std::array<double, 8>> ReadLocationFile(const std::string& hostPath) {
-  if (hostPath.empty() || !FileExists(hostPath)) return std::nullopt;
-  std::ifstream in(hostPath, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Eight numbers fit in far less; a huge file is not read through.
+  // Eight numbers fit in far less; a huge file is not read through, and a
+  // FIFO or device of that name is refused.
   constexpr size_t kMaxBytes = 64 * 1024;
-  std::string text(kMaxBytes, '\0');
-  in.read(text.data(), kMaxBytes);
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::string text;
+  if (ReadFileBounded(hostPath, kMaxBytes, text).status != ReadStatus::Ok) return std::nullopt;
   if (text.empty()) return std::nullopt;
 
   // Numbers are separated by commas or line breaks, with blanks around them

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace rw {
@@ -102,6 +103,26 @@ void SetGameDir(std::string folder) {
 }
 const std::string& GameDir() {
   return g_gameDir;
+}
+
+bool IsInstalledLayout(const std::string& programFolder, const std::string& gameFolder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path program = fs::weakly_canonical(programFolder, ec);
+  if (ec) return false;
+  fs::path game = fs::weakly_canonical(gameFolder, ec);
+  if (ec) return false;
+  if (game.filename().empty()) game = game.parent_path();  // a trailing separator
+  const std::string name = program.filename().string();
+  if (name != "bin" && name != "games") return false;
+  const fs::path prefix = program.parent_path();
+  return game == prefix / "share" / "reedwing" || game == prefix / "share" / "games" / "reedwing";
+}
+
+bool GameFolderIsInstalled() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return !ec && IsInstalledLayout(exe.parent_path().string(), g_gameDir);
 }
 
 void SetConfigDir(std::string folder) {

@@ -16,6 +16,16 @@ namespace rw {
 void SetGameDir(std::string folder);
 const std::string& GameDir();
 
+// Whether programFolder and gameFolder are an installed game's: the program
+// in a prefix's bin/ or games/, the game folder that same prefix's
+// share/reedwing or share/games/reedwing. A build folder or a copied
+// portable folder is not.
+bool IsInstalledLayout(const std::string& programFolder, const std::string& gameFolder);
+// IsInstalledLayout for this program (/proc/self/exe) and GameDir(). An
+// installed game's folder belongs to the package: the game never writes
+// there, whoever runs it.
+bool GameFolderIsInstalled();
+
 // Per-user settings (rwg.ini). Default: $XDG_CONFIG_HOME/reedwing, else
 // ~/.config/reedwing. Setting an empty folder returns to the default.
 void SetConfigDir(std::string folder);

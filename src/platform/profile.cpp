@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/safe_file.h"
 
 namespace rw {
 namespace {
@@ -68,9 +70,12 @@ std::vector<Line> Parse(std::string_view text) {
   while (pos < text.size()) {
     Line l;
     l.begin = pos == firstLine ? 0 : pos;
-    size_t nl = text.find('\n', pos);
+    // A line ends at CR LF, at LF, or at a CR alone (old editors' files).
+    const size_t nl = text.find_first_of("\r\n", pos);
     l.end = nl == std::string_view::npos ? text.size() : nl;
-    l.next = nl == std::string_view::npos ? text.size() : nl + 1;
+    l.next = nl == std::string_view::npos       ? text.size()
+             : text.compare(nl, 2, "\r\n") == 0 ? nl + 2
+                                                : nl + 1;
     std::string_view body = Trim(text.substr(pos, l.end - pos));
     l.blank = body.empty();
     if (!body.empty() && body[0] == '[') {
@@ -126,18 +131,27 @@ std::string_view StripQuotes(std::string_view v) {
   return v;
 }
 
+// A settings file is a few hundred bytes; a player's file with many other
+// keys stays far below this. A bigger one is not the game's.
+constexpr size_t kMaxProfileBytes = 16u << 20;
+
 enum class ReadResult { Ok, Missing, Failed };
 
-ReadResult ReadWhole(const std::string& path, std::string& out) {
-  out.clear();
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool bad = std::ferror(f);
-  std::fclose(f);
-  return bad ? ReadResult::Failed : ReadResult::Ok;
+// The file's text. A FIFO, device or folder (or a link to one) is refused
+// with a log line and counts as failed, as does a file beyond the bound: a
+// write then never replaces what could not be read whole.
+ReadResult ReadWhole(const std::string& path, std::string& out, std::string* why = nullptr) {
+  const ReadOutcome r = ReadFileBounded(path, kMaxProfileBytes, out);
+  if (why) *why = r.reason;
+  if (r.status == ReadStatus::Missing) return ReadResult::Missing;
+  if (r.status != ReadStatus::Ok) return ReadResult::Failed;
+  if (r.truncated) {
+    if (why) *why = "larger than 16 MB";
+    LogLine("file").Str("op", "refused").Str("path", path).Str("error", "larger than 16 MB");
+    out.clear();
+    return ReadResult::Failed;
+  }
+  return ReadResult::Ok;
 }
 
 std::optional<std::string> ReadFileText(const std::string& path) {
@@ -156,47 +170,15 @@ std::vector<std::string> Layers(std::string_view fileName) {
 bool MakeFolders(const std::string& folder) {
   if (folder.empty()) return true;
   struct stat st;
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (::stat(folder.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;  // a file where the folder should be
+    return false;
+  }
   size_t slash = folder.find_last_of('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
     return false;
   return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Writes a sibling temporary file and renames it over path, so a crash
-// leaves either the old file or the new one, never half of one.
-bool ReplaceFile(const std::string& path, std::string_view data) {
-  std::string target = path;
-  struct stat st;
-  mode_t mode = 0644;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Keep a linked settings file linked: replace what the link points at.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-  std::string temp = target + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 bool HasFolder(std::string_view fileName) {
@@ -297,8 +279,11 @@ std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view fileName) {
   const std::string path = ProfilePath(fileName);
-  auto fail = [&] {
+  auto fail = [&](const std::string& reason = std::string()) {
     LogLine("file").Str("op", "write").Str("path", fileName).Str("result", "failed");
+    // A name the game itself got wrong is no news for the player; a disk
+    // that refuses the file is.
+    if (!reason.empty()) ReportWriteFailure("settings", path, reason);
     return false;
   };
   section = Trim(section);
@@ -310,15 +295,15 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     return fail();
   value = value.substr(0, std::min(value.size(), value.find_first_of("\r\n")));
 
-  std::string text;
+  std::string text, why;
   // A file that exists but cannot be read is never overwritten.
-  if (ReadWhole(path, text) == ReadResult::Failed) return fail();
+  if (ReadWhole(path, text, &why) == ReadResult::Failed) return fail(why);
   const std::vector<Line> lines = Parse(text);
   const Place p = Find(lines, section, key);
   // New lines end the way the file's first line does.
-  const size_t firstNl = text.find('\n');
-  const std::string eol =
-      firstNl != std::string::npos && firstNl > 0 && text[firstNl - 1] == '\r' ? "\r\n" : "\n";
+  const std::string eol = lines.empty() || lines[0].next == lines[0].end
+                              ? "\n"
+                              : text.substr(lines[0].end, lines[0].next - lines[0].end);
   const std::string entry = std::string(key) + "=" + std::string(value);
 
   std::string out;
@@ -326,8 +311,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     const Line& l = lines[p.key];
     if (l.value == Trim(value)) return true;  // nothing to change
     // The key keeps its spelling from the file; the line keeps its ending.
-    size_t bodyEnd = l.end;
-    if (bodyEnd > l.begin && text[bodyEnd - 1] == '\r') --bodyEnd;
+    const size_t bodyEnd = l.end;
     out.reserve(text.size() + value.size());
     out.append(text, 0, l.begin);
     if (l.begin == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) out += "\xEF\xBB\xBF";
@@ -343,14 +327,21 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     out.append(text, last.next, std::string::npos);
   } else {
     out = text;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
     if (!lines.empty() && !lines.back().blank) out += eol;  // a blank line between sections
     out.append("[").append(section).append("]").append(eol).append(entry).append(eol);
   }
 
   if (!HasFolder(fileName) && !(fileName.size() && fileName[0] == '/') && !MakeFolders(ConfigDir()))
-    return fail();
-  if (!ReplaceFile(path, out)) return fail();
+    return fail(std::strerror(errno));
+  const WriteOutcome written = ReplaceFileContents(path, out);
+  if (!written.ok) {
+    LogLine("file")
+        .Str("op", "write-failed")
+        .Str("path", written.path)
+        .Str("error", written.reason);
+    return fail(written.reason);
+  }
   LogLine("file").Str("op", "write").Str("path", fileName).Str("host", path);
   return true;
 }

@@ -1,5 +1,7 @@
 // Private profile (INI) files: sections of key=value lines, read and written
 // one key at a time, with the rules the game's settings file was written for.
+// A line ends at CR LF, LF, or a CR alone. A file that is not a regular file,
+// or is over 16 MB, is read as absent and never rewritten.
 #pragma once
 
 #include <string>
@@ -43,10 +45,13 @@ std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(
     std::string_view section, std::string_view fileName);
 
 // Sets one key. Only that key's line changes (or a line is added at the end
-// of its section, or the section at the end of the file); every other byte
-// of the file stays. The config folder and the file are created when
-// needed; the file is replaced atomically. False (and a log line) when the
-// file cannot be read or written.
+// of its section, or the section at the end of the file, ending as the
+// file's first line does); every other byte of the file stays. The config
+// folder and the file are created when needed; the file is replaced
+// atomically (ReplaceFileContents: a link to a regular file is written where
+// it points). False (and a log line) when the file cannot be read or
+// written; a disk that refuses it is told to the player once
+// (ReportWriteFailure).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view fileName);
 

@@ -14,6 +14,7 @@
 
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/safe_file.h"
 
 namespace rw {
 namespace {
@@ -58,69 +59,32 @@ bool FolderWritable(const std::string& folder) {
   return true;
 }
 
-// Temporary files of saves cut off before their rename (the game killed or
-// the machine stopped) are never read; the next save clears them away. A
-// young one may belong to a save of another game running at this moment,
-// so only those a minute old go.
-void RemoveStaleTemporaries(const std::string& folder) {
-  namespace fs = std::filesystem;
-  const std::string prefix = ".season.dat.";
-  std::error_code ec;
-  const auto now = fs::file_time_type::clock::now();
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::error_code e2;
-    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
-    const auto written = it->last_write_time(e2);
-    if (e2 || now - written < std::chrono::minutes(1)) continue;
-    fs::remove(it->path(), e2);
-  }
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<uint8_t> out;
-  uint8_t buf[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    out.insert(out.end(), buf, buf + n);
-  }
-  ::close(fd);
-  return out;
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+// The record and what follows it, up to the kept tail; nothing when the
+// file cannot be read or is not a regular file (then logged as refused).
+std::optional<std::string> ReadBounded(const std::string& path, bool* cut = nullptr) {
+  std::string bytes;
+  const ReadOutcome r = ReadFileBounded(path, kSeasonRecordSize + kMaxSeasonTail, bytes);
+  if (r.status != ReadStatus::Ok) return std::nullopt;
+  if (cut) *cut = r.truncated;
+  return bytes;
 }
 
 std::optional<std::string> FindIn(const std::string& folder) {
   auto found = FindFileNoCase(folder, kSeasonFileName);
-  if (found && IsRegularFile(*found)) return found;
+  if (!found) return std::nullopt;
+  struct stat st;
+  if (::stat(found->c_str(), &st) == 0 && S_ISREG(st.st_mode)) return found;
+  // A FIFO, device or folder of that name is no season, and is never
+  // read or written through.
+  LogLine("file").Str("op", "refused").Str("path", *found).Str("error", "not a regular file");
   return std::nullopt;
+}
+
+// The modification time of a file, for telling two seasons apart.
+std::chrono::nanoseconds ModifiedAt(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::chrono::nanoseconds::min();
+  return std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
 }
 
 // A pause point for the tests of an interrupted save, off unless the
@@ -162,21 +126,39 @@ SeasonRecord DecodeSeason(const SeasonBytes& b) {
 
 std::string SeasonFolder() {
   const std::string& game = GameDir();
-  if (FolderWritable(game)) return game;
+  // An installed game's folder belongs to the package, whoever plays.
+  if (!GameFolderIsInstalled() && FolderWritable(game)) return game;
   return DataDir();
 }
 
 std::optional<std::string> FindSeasonFile() {
   const std::string& game = GameDir();
-  if (FolderWritable(game)) return FindIn(game);
-  // A read-only game folder: the player's own season first, then one that
-  // came with the folder.
-  if (auto mine = FindIn(DataDir())) return mine;
-  return FindIn(game);
+  const std::string data = DataDir();
+  auto inGame = FindIn(game);
+  auto inData = data == game ? std::nullopt : FindIn(data);
+  if (!inGame || !inData) return inGame ? inGame : inData;
+  // A season in each folder (the game folder was read-only for a while, or
+  // a portable copy met an installed game's season): the one saved last is
+  // the player's; the other stays where it is as a backup. On a tie, the
+  // folder saves go to.
+  const auto gameTime = ModifiedAt(*inGame), dataTime = ModifiedAt(*inData);
+  const bool gameWins = gameTime != dataTime ? gameTime > dataTime : SeasonFolder() == game;
+  const std::string& played = gameWins ? *inGame : *inData;
+  const std::string& backup = gameWins ? *inData : *inGame;
+  // Said once a run for each pair: start-up looks for the season often.
+  static std::string said;
+  if (said != played + '\n' + backup) {
+    said = played + '\n' + backup;
+    LogLine("season")
+        .Str("note", "two season files, the newer is played, the older kept as a backup")
+        .Str("path", played)
+        .Str("backup", backup);
+  }
+  return played;
 }
 
 std::optional<SeasonRecord> ReadSeasonFile(const std::string& hostPath) {
-  auto bytes = ReadAll(hostPath);
+  auto bytes = ReadBounded(hostPath);
   if (!bytes) {
     LogLine("file").Str("op", "unreadable").Str("path", hostPath);
     return std::nullopt;
@@ -198,53 +180,30 @@ bool WriteSeasonFile(const std::string& folder, const SeasonRecord& s) {
   // Keep the name as it is spelt on disk, and whatever a longer file holds
   // after the record.
   std::string target = Join(folder, kSeasonFileName);
-  std::vector<uint8_t> tail;
-  mode_t mode = 0644;
+  const SeasonBytes record = EncodeSeason(s);
+  std::string bytes(record.begin(), record.end());
   if (auto existing = FindIn(folder)) {
     target = *existing;
-    if (auto old = ReadAll(*existing); old && old->size() > kSeasonRecordSize)
-      tail.assign(old->begin() + kSeasonRecordSize, old->end());
-    struct stat st;
-    if (::stat(existing->c_str(), &st) == 0) mode = st.st_mode & 07777;
+    bool cut = false;
+    if (auto old = ReadBounded(*existing, &cut); old && old->size() > kSeasonRecordSize)
+      bytes.append(*old, kSeasonRecordSize, std::string::npos);
+    if (cut)
+      LogLine("file")
+          .Str("op", "tail-cut")
+          .Str("path", target)
+          .Int("kept", static_cast<int64_t>(kMaxSeasonTail));
   }
 
-  std::string temp = Join(folder, ".season.dat.XXXXXX");
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    LogLine("file")
-        .Str("op", "write-failed")
-        .Str("path", target)
-        .Str("error", std::strerror(errno));
+  const WriteOutcome w = ReplaceFileContents(target, bytes, PauseBeforeReplacing);
+  if (!w.ok) {
+    // A folder that cannot be made shows in the write's own error; its
+    // cause is the clearer reason.
+    const std::string reason = ec ? ec.message() : w.reason;
+    LogLine("file").Str("op", "write-failed").Str("path", w.path).Str("error", reason);
+    ReportWriteFailure("season", w.path, reason);
     return false;
   }
-  SeasonBytes record = EncodeSeason(s);
-  bool ok = WriteAll(fd, record.data(), record.size()) &&
-            (tail.empty() || WriteAll(fd, tail.data(), tail.size())) && ::fchmod(fd, mode) == 0 &&
-            ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok) PauseBeforeReplacing();
-  if (ok && ::rename(name.data(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(name.data());
-    LogLine("file").Str("op", "write-failed").Str("path", target).Str("error", std::strerror(err));
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  if (int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  LogLine("file").Str("op", "write").Str("path", target);
-  RemoveStaleTemporaries(folder);
+  LogLine("file").Str("op", "write").Str("path", w.path);
   return true;
 }
 

@@ -13,6 +13,10 @@
 namespace rw {
 
 constexpr size_t kSeasonRecordSize = 52;
+// What a season file may hold after its record that a rewrite keeps. The
+// game reads the record only; a longer tail is junk every save would copy,
+// so only this much of it is read and kept.
+constexpr size_t kMaxSeasonTail = 64 * 1024;
 inline constexpr const char* kSeasonFileName = "season.dat";
 
 using SeasonBytes = std::array<uint8_t, kSeasonRecordSize>;
@@ -21,11 +25,12 @@ SeasonBytes EncodeSeason(const SeasonRecord& s);
 SeasonRecord DecodeSeason(const SeasonBytes& b);
 
 // The folder the season lives in: the game folder when it can be written
-// to, else the per-user data folder.
+// to and is not an installed game's, else the per-user data folder.
 std::string SeasonFolder();
-// The season file on disk, its name matched without regard to letter case:
-// in the season folder, and when the game folder is read-only also a file
-// shipped there. Nothing when there is none.
+// The season file on disk, its name matched without regard to letter case,
+// in the game folder or the data folder; of one in each, the newer (the
+// other is left as a backup, and a log line names both). Nothing when there
+// is none.
 std::optional<std::string> FindSeasonFile();
 
 // Reads the first record of a season file. Nothing when the file cannot be
@@ -33,9 +38,10 @@ std::optional<std::string> FindSeasonFile();
 std::optional<SeasonRecord> ReadSeasonFile(const std::string& hostPath);
 
 // Writes the record as the first 52 bytes of the season file of folder,
-// keeping what a longer file holds after them. The file is replaced in one
-// step (a temporary file renamed over it), so a failure at any point leaves
-// the old season. False when it could not be written.
+// keeping what a longer file holds after them (up to kMaxSeasonTail). The
+// file is replaced in one step (a temporary file renamed over it), so a
+// failure at any point leaves the old season. False when it could not be
+// written, and the player told (ReportWriteFailure).
 bool WriteSeasonFile(const std::string& folder, const SeasonRecord& s);
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/safe_file.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
 
@@ -18,6 +19,10 @@ int RunGame(Backend& backend, const GameOptions& options) {
   if (options.seed) SetFixedSeed(*options.seed);
 
   auto w = std::make_unique<FrmMain>();
+  // A save the disk refused is told to the player once, in a box.
+  SetWriteFailureNotice([&main = *w](const std::string& text) {
+    MsgBox(main, text, MsgButtons::Ok, MsgIcon::Exclamation);
+  });
   Form_Load(*w);
   // From here the game is driven by events until the window closes.
   for (;;) {

@@ -150,5 +150,65 @@ TEST(OnAFileSystemOfItsOwn, NoFolderToWriteToKeepsTheOldSeasonAndGoesOn) {
   EXPECT_NE(log.find("the season could not be saved"), std::string::npos) << log;
 }
 
+// A read-only data folder for an installed game's season: the player is
+// told once, in a box and on standard error, which file and why; the old
+// season stays and the game goes on to its end.
+TEST(OnAFileSystemOfItsOwn, AReadOnlyDataFolderTellsThePlayerOnceAndKeepsTheOldSeason) {
+  GameRun run;
+  const std::string old = soak::SeasonBytes(kOld);
+  const fs::path mine = soak::DataHome(run) / "reedwing" / "season.dat";
+  fs::create_directories(mine.parent_path());
+  soak::WriteBytes(mine, old);
+  Mounts mounts;
+  if (!mounts.BindReadOnly(run.game()) || !mounts.BindReadOnly(soak::DataHome(run)))
+    GTEST_SKIP() << "cannot mount a file system here";
+  const auto r = soak::RunGame(run, kExitScript, 1);
+  ASSERT_EQ(r.exitCode, 0) << soak::Describe(r);
+  EXPECT_EQ(ReadFile(mine), old);
+  const std::string log = ReadFile(run.file("log.jsonl"));
+  const auto boxes = soak::LogEvents(log, "msgbox");
+  std::vector<std::string> told;
+  for (const std::string& b : boxes)
+    if (b.find("could not be saved") != std::string::npos) told.push_back(b);
+  ASSERT_EQ(told.size(), 1u) << log;
+  const std::string line =
+      "The season could not be saved to " + mine.string() +
+      ": Read-only file system. The game goes on; the file on disk is as it was.";
+  EXPECT_NE(told[0].find(line), std::string::npos) << told[0];
+  EXPECT_NE(r.output.find("reedwing: " + line + "\n"), std::string::npos) << r.output;
+  EXPECT_EQ(soak::LogEvents(log, "end").size(), 1u);
+}
+
+// Three exits with the game folder read-only put three days into the data
+// folder's season; with the folder writable again the newer one is played,
+// not the stale one in the game folder, which stays as a backup until the
+// next save replaces it.
+TEST(OnAFileSystemOfItsOwn, AGameFolderReadOnlyThenWritableAgainPlaysTheNewerSeason) {
+  GameRun run;
+  const std::string old = soak::SeasonBytes(kOld);
+  soak::WriteBytes(run.game() / "season.dat", old);
+  const fs::path mine = soak::DataHome(run) / "reedwing" / "season.dat";
+  {
+    Mounts mounts;
+    if (!mounts.BindReadOnly(run.game())) GTEST_SKIP() << "cannot mount a file system here";
+    for (int i = 0; i < 3; ++i) {
+      const auto r = soak::RunGame(run, kExitScript, 1);
+      ASSERT_EQ(r.exitCode, 0) << soak::Describe(r);
+    }
+  }
+  const int dayAt = 18 + 2 * 5;
+  ASSERT_EQ(ReadFile(mine)[dayAt], old[dayAt] + 3);
+  const auto r = soak::RunGame(run, kExitScript, 1);
+  ASSERT_EQ(r.exitCode, 0) << soak::Describe(r);
+  const std::string log = ReadFile(run.file("log.jsonl"));
+  EXPECT_FALSE(soak::LogEvents(log, "season").empty()) << log;
+  EXPECT_NE(log.find("\"backup\":\"" + (run.game() / "season.dat").string()), std::string::npos)
+      << log;
+  // The fourth day went to the writable game folder; the data folder's
+  // copy is now the older one.
+  EXPECT_EQ(ReadFile(run.game() / "season.dat")[dayAt], old[dayAt] + 4);
+  EXPECT_EQ(ReadFile(mine)[dayAt], old[dayAt] + 3);
+}
+
 }  // namespace
 }  // namespace rw::hardening

@@ -27,6 +27,16 @@ TEST(Settings, AReadOnlySettingsFolderCostsOnlyTheSavedOptions) {
   // The options screen tried to keep its settings and could not.
   EXPECT_NE(log.find("\"path\":\"rwg.ini\",\"result\":\"failed\""), std::string::npos);
   EXPECT_EQ(ReadFile(run.config() / "rwg.ini"), before);
+  // Two option clicks failed to save; the player was told once, naming the
+  // file and why, in a box and on standard error.
+  EXPECT_GE(soak::LogEvents(log, "file", "write-failed").size(), 2u);
+  const std::string told =
+      "The settings could not be saved to " + folder + "/rwg.ini: Read-only file system.";
+  size_t boxes = 0;
+  for (const std::string& box : soak::LogEvents(log, "msgbox"))
+    boxes += box.find(told) != std::string::npos;
+  EXPECT_EQ(boxes, 1u) << log;
+  EXPECT_NE(r.output.find("reedwing: " + told), std::string::npos) << r.output;
   // The outing still found its landscape on the media drive.
   EXPECT_NE(log.find("\"op\":\"read\",\"path\":\"R:\\\\terrain\\\\l2"), std::string::npos);
   EXPECT_TRUE(fs::exists(run.file("end.json")));

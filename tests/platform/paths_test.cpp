@@ -152,5 +152,29 @@ TEST(UserFolders, FollowXdgWithHomeAsFallback) {
   SetDataDir("");
 }
 
+// An installed game: the program in a prefix's bin/ or games/, the game
+// folder in the same prefix's share/. A build or a portable copy is not.
+TEST(InstalledLayout, TheProgramAndTheGameFolderShareAPrefix) {
+  struct Case {
+    const char* program;
+    const char* game;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"/usr/games", "/usr/share/games/reedwing", true},
+      {"/usr/bin", "/usr/share/reedwing", true},
+      {"/usr/local/bin", "/usr/local/share/reedwing", true},
+      {"/opt/rw/games", "/opt/rw/share/games/reedwing/", true},
+      {"/usr/bin", "/usr/share/../share/reedwing", true},
+      {"/usr/games", "/usr/local/share/games/reedwing", false},  // another prefix
+      {"/home/al/reedwing", "/home/al/reedwing", false},         // portable
+      {"/home/al/build/default/game", "/home/al/build/default/game", false},
+      {"/usr/sbin", "/usr/share/reedwing", false},
+      {"/usr/bin", "/usr/share/reedwing-data", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsInstalledLayout(c.program, c.game), c.installed) << c.program << " " << c.game;
+}
+
 }  // namespace
 }  // namespace rw

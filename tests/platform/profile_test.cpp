@@ -239,6 +239,58 @@ TEST_P(ProfileWrite, ChangesOnlyWhatItMust) {
 INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return ParamName(info.param.what); });
 
+// Files saved by old editors end their lines in CR alone, or mix endings.
+// A line ends at CR LF, at LF, or at a CR not followed by LF; each file reads
+// alike, and a rewrite keeps every line's own ending and gives new lines the
+// first line's.
+struct LineEndCase {
+  const char* what;
+  const char* ends[5];  // after [Settings], FullScreen, Scale, [Player], Gun
+};
+
+const LineEndCase kLineEnds[] = {
+    {"LF", {"\n", "\n", "\n", "\n", "\n"}},
+    {"CRLF", {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}},
+    {"CR", {"\r", "\r", "\r", "\r", "\r"}},
+    {"mixed", {"\r", "\r\n", "\n", "\r", "\r\n"}},
+    {"a CR before a CRLF", {"\r\r\n", "\r", "\n", "\r\n", "\r"}},
+};
+
+class ProfileLineEnds : public ProfileTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(ProfileLineEnds, ReadAlikeAndKeepTheirEndsOnAWrite) {
+  const auto& e = GetParam().ends;
+  auto text = [&](const char* fullScreen, const std::string& added, const std::string& section) {
+    return std::string("[Settings]") + e[0] + "FullScreen=" + fullScreen + e[1] + "Scale=2" + e[2] +
+           added + "[Player]" + e[3] + "Gun=7" + e[4] + section;
+  };
+  Ini(text("1", "", ""));
+  EXPECT_EQ(GetPrivateProfileInt("Settings", "FullScreen", 9, "rwg.ini"), 1);
+  EXPECT_EQ(GetPrivateProfileInt("Settings", "Scale", 9, "rwg.ini"), 2);
+  EXPECT_EQ(GetPrivateProfileInt("Player", "Gun", 9, "rwg.ini"), 7);
+  EXPECT_EQ(GetPrivateProfileSection("Settings", "rwg.ini").size(), 2u);
+
+  ASSERT_TRUE(WritePrivateProfileString("Settings", "FullScreen", "0", "rwg.ini"));
+  ASSERT_TRUE(WritePrivateProfileString("Settings", "Music", "1", "rwg.ini"));
+  ASSERT_TRUE(WritePrivateProfileString("New", "Key", "v", "rwg.ini"));
+  // The first line's own ending (of "\r\r\n", the lone CR).
+  const std::string first =
+      std::string(e[0]).rfind("\r\n", 0) == 0 ? "\r\n" : std::string(1, e[0][0]);
+  // A blank line of the first ending goes between the last section and a
+  // new one.
+  EXPECT_EQ(File(), text("0", "Music=1" + first, first + "[New]" + first + "Key=v" + first));
+  EXPECT_EQ(GetPrivateProfileInt("Settings", "Music", 9, "rwg.ini"), 1);
+  EXPECT_EQ(GetPrivateProfileInt("Player", "Gun", 9, "rwg.ini"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProfileLineEnds, ::testing::ValuesIn(kLineEnds),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
+
 TEST_F(ProfileTest, FullScreenOnAndOffKeepsTheOtherKeys) {
   Ini("[Settings]\nCDROMPath=E:\\\n[Drives]\nE=/media/cdrom\n");
   ASSERT_TRUE(WritePrivateProfileString("Settings", "FullScreen", "1", "rwg.ini"));

@@ -239,5 +239,66 @@ TEST_F(SeasonFileTest, AReadOnlyGameFolderKeepsTheSeasonInTheDataFolder) {
   EXPECT_FALSE(fs::exists(saved));
 }
 
+// A season in both folders: the one saved last is played, whichever folder
+// it is in, and the other is left alone as a backup.
+TEST_F(SeasonFileTest, OfTwoSeasonsTheNewerIsPlayedAndTheOlderKept) {
+  const fs::path data = dir_ / "data" / "season.dat";
+  auto record = Fixture();
+  WriteBytes(GameFile(), record);
+  record[0] = 'X';
+  WriteBytes(data, record);
+  const auto now = fs::file_time_type::clock::now();
+  struct Case {
+    const char* what;
+    fs::file_time_type game, data;
+    fs::path played;
+  };
+  const Case cases[] = {
+      {"the data folder's is newer", now - std::chrono::hours(1), now, data},
+      {"the game folder's is newer", now, now - std::chrono::hours(1), GameFile()},
+      // On a tie the folder saves go to wins: the writable game folder.
+      {"the same time", now, now, GameFile()},
+  };
+  for (const Case& c : cases) {
+    fs::last_write_time(GameFile(), c.game);
+    fs::last_write_time(data, c.data);
+    EXPECT_EQ(FindSeasonFile(), c.played.string()) << c.what;
+    EXPECT_TRUE(fs::exists(GameFile()) && fs::exists(data)) << c.what;
+  }
+}
+
+// The old season's setuid bit once came with every save; the new file has
+// the old bits within the umask and never an execute or set-id bit.
+TEST_F(SeasonFileTest, ASaveKeepsNoSetuidBitAndFollowsTheUmask) {
+  WriteBytes(GameFile(), Fixture());
+  ASSERT_EQ(::chmod(GameFile().c_str(), 04755), 0);
+  const mode_t old = ::umask(022);
+  ASSERT_TRUE(WriteSeasonFile((dir_ / "game").string(), SeasonRecord{}));
+  struct stat st;
+  ASSERT_EQ(::stat(GameFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  fs::remove(GameFile());
+  ::umask(077);
+  ASSERT_TRUE(WriteSeasonFile((dir_ / "game").string(), SeasonRecord{}));
+  ::umask(old);
+  ASSERT_EQ(::stat(GameFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// Only 64 KB of what follows the record are read or kept: a season file
+// padded to gigabytes is read in a moment and saved small.
+TEST_F(SeasonFileTest, AHugeTailIsCutToItsBound) {
+  auto record = Fixture();
+  record.resize(kSeasonRecordSize + 100, 'T');
+  WriteBytes(GameFile(), record);
+  ASSERT_EQ(::truncate(GameFile().c_str(), 3ll << 30), 0);
+  auto read = ReadSeasonFile(GameFile().string());
+  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(WriteSeasonFile((dir_ / "game").string(), *read));
+  const auto after = ReadBytes(GameFile());
+  ASSERT_EQ(after.size(), kSeasonRecordSize + kMaxSeasonTail);
+  EXPECT_TRUE(std::equal(record.begin(), record.end(), after.begin()));
+}
+
 }  // namespace
 }  // namespace rw

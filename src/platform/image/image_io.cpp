@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/late_library.h"
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 namespace rw {
 namespace {
@@ -64,39 +69,51 @@ uint16_t ReadLe16(const unsigned char* p) {
 }
 
 // A picture header can claim any size; a damaged one must not make the
-// decoder allocate gigabytes. The format the header shows (BMP or PNG)
-// when the claimed size is sane; nothing for any other file.
-const char* BitmapHeaderSane(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return nullptr;
-  unsigned char h[30];
-  size_t n = std::fread(h, 1, sizeof h, f);
-  std::fclose(f);
+// decoder allocate gigabytes, and a file padded far beyond its picture must
+// not be read through. What the header says, when its size is sane.
+struct Header {
+  bool bitmap = false;
+  int64_t width = 0, height = 0;
+  size_t bound = 0;  // the most bytes a picture of that size can need
+};
+
+std::optional<Header> SaneHeader(const unsigned char* h, size_t n) {
+  Header out;
   if (n >= 24 && std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0) {
     auto be32 = [&](int i) {
       return (int64_t(h[i]) << 24) | (int64_t(h[i + 1]) << 16) | (int64_t(h[i + 2]) << 8) |
              h[i + 3];
     };
-    int64_t width = be32(16), height = be32(20);
-    const bool sane = width > 0 && height > 0 && width <= kMaxImageSide &&
-                      height <= kMaxImageSide && width * height <= kMaxImagePixels;
-    return sane ? "PNG" : nullptr;
-  }
-  if (n < 26 || h[0] != 'B' || h[1] != 'M') return nullptr;
-  uint32_t infoSize = ReadLe32(h + 14);
-  int64_t width, height;
-  if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
-    width = ReadLe16(h + 18);
-    height = ReadLe16(h + 20);
+    out.width = be32(16);
+    out.height = be32(20);
   } else {
-    width = static_cast<int32_t>(ReadLe32(h + 18));
-    height = static_cast<int32_t>(ReadLe32(h + 22));
+    if (n < 26 || h[0] != 'B' || h[1] != 'M') return std::nullopt;
+    out.bitmap = true;
+    const uint32_t infoSize = ReadLe32(h + 14);
+    if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
+      out.width = ReadLe16(h + 18);
+      out.height = ReadLe16(h + 20);
+    } else {
+      out.width = static_cast<int32_t>(ReadLe32(h + 18));
+      out.height = static_cast<int32_t>(ReadLe32(h + 22));
+    }
+    if (out.height < 0) out.height = -out.height;  // top-down
   }
-  if (height < 0) height = -height;  // top-down
-  if (width <= 0 || height <= 0) return nullptr;
-  const bool sane =
-      width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels;
-  return sane ? "BMP" : nullptr;
+  if (out.width <= 0 || out.height <= 0 || out.width > kMaxImageSide ||
+      out.height > kMaxImageSide || out.width * out.height > kMaxImagePixels)
+    return std::nullopt;
+  const int64_t pixels = out.width * out.height;
+  if (out.bitmap) {
+    // Headers and a palette, then at most four bytes a pixel (run-length
+    // coded rows are smaller than that) and a row's padding.
+    const int64_t offBits = std::min<int64_t>(ReadLe32(h + 10), 1 << 20);
+    out.bound = size_t(offBits + 14 + 124 + 1024 + 4 * pixels + 4 * out.height);
+  } else {
+    // Eight bytes a pixel at 16-bit RGBA, a filter byte a row, and room
+    // for the chunks around the pixels (a colour profile, texts).
+    out.bound = size_t(8 * pixels + out.height) + (1u << 20);
+  }
+  return out;
 }
 
 enum class Plain { kRead, kOther };
@@ -108,21 +125,8 @@ enum class Plain { kRead, kOther };
 // screen, against 0.5). The pixels are SDL's exactly: B, G, R bytes per
 // pixel, rows padded to four bytes, bottom row first unless the height is
 // negative. Anything else, a damaged or short file included, is SDL's.
-Plain ReadPlainBitmap24(const std::string& path, Surface& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Plain::kOther;
-  struct stat st;
-  unsigned char* map = nullptr;
-  size_t mapped = 0;
-  if (::fstat(fd, &st) == 0 && st.st_size >= 54) {
-    mapped = static_cast<size_t>(st.st_size);
-    void* m = ::mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (m != MAP_FAILED) map = static_cast<unsigned char*>(m);
-  }
-  ::close(fd);
-  if (!map) return Plain::kOther;
-  Plain result = Plain::kOther;
-  const unsigned char* h = map;
+// Only the bytes the header describes are mapped, whatever follows them.
+Plain ReadPlainBitmap24(int fd, uint64_t fileSize, const unsigned char* h, Surface& out) {
   const uint32_t offBits = ReadLe32(h + 10), infoSize = ReadLe32(h + 14);
   const int64_t width = static_cast<int32_t>(ReadLe32(h + 18));
   const int64_t rawHeight = static_cast<int32_t>(ReadLe32(h + 22));
@@ -131,39 +135,52 @@ Plain ReadPlainBitmap24(const std::string& path, Surface& out) {
       h[0] == 'B' && h[1] == 'M' && (infoSize == 40 || infoSize == 108 || infoSize == 124) &&
       ReadLe16(h + 26) == 1 && ReadLe16(h + 28) == 24 && ReadLe32(h + 30) == 0 && width > 0 &&
       height > 0 && width <= kMaxImageSide && height <= kMaxImageSide && offBits >= 14 + infoSize;
+  if (!plain) return Plain::kOther;
   const int64_t stride = (width * 3 + 3) & ~int64_t{3};
-  if (plain && static_cast<int64_t>(offBits) + stride * height <= static_cast<int64_t>(mapped)) {
-    Surface picture(static_cast<int>(width), static_cast<int>(height));
-    for (int64_t y = 0; y < height; ++y) {
-      const int64_t fileRow = rawHeight < 0 ? y : height - 1 - y;
-      const unsigned char* src = map + offBits + fileRow * stride;
-      Pixel* dst = picture.Row(static_cast<int>(y));
-      for (int64_t x = 0; x < width; ++x, src += 3)
-        dst[x] = Pixel(src[0]) | (Pixel(src[1]) << 8) | (Pixel(src[2]) << 16);
-    }
-    out = std::move(picture);
-    result = Plain::kRead;
+  const uint64_t needed = uint64_t(offBits) + uint64_t(stride * height);
+  if (needed > fileSize) return Plain::kOther;
+  const size_t mapped = static_cast<size_t>(needed);
+  void* m = ::mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (m == MAP_FAILED) return Plain::kOther;
+  const auto* map = static_cast<const unsigned char*>(m);
+  Surface picture(static_cast<int>(width), static_cast<int>(height));
+  for (int64_t y = 0; y < height; ++y) {
+    const int64_t fileRow = rawHeight < 0 ? y : height - 1 - y;
+    const unsigned char* src = map + offBits + fileRow * stride;
+    Pixel* dst = picture.Row(static_cast<int>(y));
+    for (int64_t x = 0; x < width; ++x, src += 3)
+      dst[x] = Pixel(src[0]) | (Pixel(src[1]) << 8) | (Pixel(src[2]) << 16);
   }
-  ::munmap(map, mapped);
-  return result;
+  out = std::move(picture);
+  ::munmap(m, mapped);
+  return Plain::kRead;
 }
 
-}  // namespace
+// The first count bytes of the file (fewer when it is shorter).
+bool ReadPrefix(int fd, size_t count, std::vector<unsigned char>& out) {
+  out.resize(count);
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(fd, out.data() + got, count - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  out.resize(got);
+  return true;
+}
 
-bool LoadImageFile(const std::string& hostPath, Surface& out) {
-  if (hostPath.empty()) return false;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(hostPath, ec)) return false;
-  const char* type = BitmapHeaderSane(hostPath);
-  if (!type) return false;
-  const bool bitmap = std::strcmp(type, "BMP") == 0;
-  if (bitmap && ReadPlainBitmap24(hostPath, out) == Plain::kRead) return true;
-  const PngLibrary* png = bitmap ? nullptr : Png();
-  if (!bitmap && !png) return false;
-  SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+bool Decode(const Header& header, int fd, uint64_t fileSize, Surface& out) {
+  const PngLibrary* png = header.bitmap ? nullptr : Png();
+  if (!header.bitmap && !png) return false;
+  std::vector<unsigned char> bytes;
+  if (!ReadPrefix(fd, static_cast<size_t>(std::min<uint64_t>(fileSize, header.bound)), bytes))
+    return false;
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!file) return false;
   // SDL2_image reads a bitmap with this very call of SDL's.
-  SDL_Surface* loaded = bitmap ? SDL_LoadBMP_RW(file, 1) : png->LoadTyped_RW(file, 1, type);
+  SDL_Surface* loaded = header.bitmap ? SDL_LoadBMP_RW(file, 1) : png->LoadTyped_RW(file, 1, "PNG");
   if (!loaded) return false;
   bool ok = false;
   if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide) {
@@ -187,6 +204,34 @@ bool LoadImageFile(const std::string& hostPath, Surface& out) {
     }
   }
   SDL_FreeSurface(loaded);
+  return ok;
+}
+
+}  // namespace
+
+bool LoadImageFile(const std::string& hostPath, Surface& out) {
+  if (hostPath.empty()) return false;
+  ReadOutcome why;
+  const int fd = OpenRegularFile(hostPath, why);
+  if (fd < 0) {
+    if (why.status == ReadStatus::Refused)
+      LogLine("file").Str("op", "refused").Str("path", hostPath).Str("error", why.reason);
+    return false;
+  }
+  struct stat st;
+  unsigned char h[54] = {};
+  std::vector<unsigned char> head;
+  bool ok = false;
+  if (::fstat(fd, &st) == 0 && ReadPrefix(fd, sizeof h, head)) {
+    std::memcpy(h, head.data(), head.size());
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    if (auto header = SaneHeader(h, head.size())) {
+      ok = (header->bitmap && head.size() == sizeof h &&
+            ReadPlainBitmap24(fd, size, h, out) == Plain::kRead) ||
+           Decode(*header, fd, size, out);
+    }
+  }
+  ::close(fd);
   return ok;
 }
 
