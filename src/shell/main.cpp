@@ -130,27 +130,23 @@ Args Parse(int argc, char** argv) {
   return a;
 }
 
-// The game's folder and whether it is an installed one (the program apart
-// from its data). A build or a portable copy keeps the art beside the
+// The game's folder. A build or a portable copy keeps the art beside the
 // program; an installed game keeps it in share/games/reedwing (or, from
 // older installs, share/reedwing) beside the program's games/ or bin/.
-struct GameDir {
-  std::string path;
-  bool installed = false;
-};
-
-GameDir DefaultGameDir() {
+// Whether the folder counts as installed is decided from the same layout
+// where the season is placed (IsInstalledLayout).
+std::string DefaultGameDir() {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {fs::current_path(ec).string(), false};
+  if (ec) return fs::current_path(ec).string();
   const fs::path dir = exe.parent_path();
-  if (fs::is_directory(dir / "art", ec)) return {dir.string(), false};
+  if (fs::is_directory(dir / "art", ec)) return dir.string();
   const fs::path installed[] = {dir / ".." / "share" / "games" / "reedwing",
                                 dir / ".." / "share" / "reedwing"};
   for (const fs::path& data : installed)
-    if (fs::is_directory(data / "art", ec)) return {data.lexically_normal().string(), true};
-  return {installed[0].lexically_normal().string(), true};
+    if (fs::is_directory(data / "art", ec)) return data.lexically_normal().string();
+  return installed[0].lexically_normal().string();
 }
 
 // Start-up makes the game folder the current directory: every path of the
@@ -181,7 +177,7 @@ int main(int argc, char** argv) {
 
   ResolveFromStartFolder(args);
   rw::GameOptions options;
-  options.gameDir = args.gameDir.empty() ? DefaultGameDir().path : args.gameDir;
+  options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
   options.configDir = args.configDir;
   options.seed = args.seed;
 
