@@ -61,14 +61,18 @@ std::string ScreenArtFile(const GameState& g) {
   }
 }
 
-std::array<std::string, 3> HomeStatusLines(const GameState& g) {
-  const SeasonRecord& s = g.Season;
+const char* GunName(Integer gun) {
   static const char* const kGuns[] = {"None Selected", "12-ga. Over and Under",
                                       "12-ga. Pump Action", "12-ga. Automatic"};
+  return gun >= 0 && gun <= 3 ? kGuns[gun] : "Unknown";
+}
+
+std::array<std::string, 3> HomeStatusLines(const GameState& g) {
+  const SeasonRecord& s = g.Season;
   static const char* const kPlaces[] = {"No Location,  ", "Pass Shooting,  ", "Field Hunting,  ",
                                         "Pothole Hunting,  ", "Big Water Hunting,  "};
   std::array<std::string, 3> lines;
-  lines[0] = s.GunType >= 0 && s.GunType <= 3 ? kGuns[s.GunType] : "Unknown";
+  lines[0] = GunName(s.GunType);
   // A label shows its text up to the first NUL: nothing for a season that
   // was never started.
   std::string name = NameText(s);

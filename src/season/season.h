@@ -23,5 +23,10 @@ void InitWeather(FrmMain& w);
 
 // The status lines of the laptop screen, drawn onto picMain.
 void SetupPlayerText(FrmMain& w);
+// The panel's words for the kind of hunting, the weather and the ground
+// cover; "Unknown" out of range.
+const char* LocationName(Integer location);
+const char* WeatherName(Integer weather);
+const char* GroundCoverName(Integer cover);
 
 }  // namespace rw

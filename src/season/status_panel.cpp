@@ -16,6 +16,17 @@ const char* Pick(Integer v, std::initializer_list<const char*> names) {
 
 }  // namespace
 
+const char* LocationName(Integer location) {
+  return Pick(location, {"No Location", "Pass Shooting", "Field Hunting", "Pothole Hunting",
+                         "Big Water Hunting"});
+}
+const char* WeatherName(Integer weather) {
+  return Pick(weather, {"Clear", "Rain", "Snow"});
+}
+const char* GroundCoverName(Integer cover) {
+  return Pick(cover, {"Dry", "Wet", "Snowy"});
+}
+
 void SetupPlayerText(FrmMain& w) {
   const SeasonRecord& s = w.Season;
   constexpr Integer kX = 255;
@@ -24,16 +35,14 @@ void SetupPlayerText(FrmMain& w) {
   line("Name:", 70);
   line(NameText(s), 90);
   line("Location:", 120);
-  line(Pick(s.LocationType, {"No Location", "Pass Shooting", "Field Hunting", "Pothole Hunting",
-                             "Big Water Hunting"}),
-       140);
+  line(LocationName(s.LocationType), 140);
   line("Date", 170);
   const char* month = MonthName(s.SeasonMonth);
   line(std::string(*month ? month : "Unknown") + " " + std::to_string(s.SeasonDay), 190);
   line("Weather:", 220);
-  line(Pick(s.Weather, {"Clear", "Rain", "Snow"}), 240);
+  line(WeatherName(s.Weather), 240);
   line("Ground cover:", 270);
-  line(Pick(s.GroundCover, {"Dry", "Wet", "Snowy"}), 290);
+  line(GroundCoverName(s.GroundCover), 290);
   line("Citations " + std::to_string(s.Citations), 320);
 }
 
