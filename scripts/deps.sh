@@ -31,8 +31,10 @@ PACKAGES=(
   libsdl2-mixer-2.0-0
   libsdl2-mixer-dev
   libvorbis-dev
+  libxml2-utils
   lintian
   ninja-build
+  nlohmann-json3-dev
   pkg-config
   xauth
   xdotool
