@@ -6,6 +6,7 @@
 #include "decoys/decoys.h"
 #include "frontend/frontend.h"
 #include "hunt/hunt.h"
+#include "journal/outing.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
@@ -34,6 +35,7 @@ void EndOuting(FrmMain& w) {
   LoadPicture(w.picLandscape, "");
   LoadPicture(w.picMain, "");
   CheckForViolation(w);
+  JournalOutingEnd(w);
 }
 
 void DecoyDetour(FrmMain& w) {
@@ -76,6 +78,7 @@ void GoHunting(FrmMain& w) {
   InitLocation(w);
   InitDucks(w);
   w.CitationsAtStart = w.Season.Citations;
+  JournalOutingStart(w, false);
   PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
   if (w.Season.LocationType == kLocationPass) EnableDecoyAndCalls(w, false);
   LogLine("outing_start")

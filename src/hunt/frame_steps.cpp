@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hunt/view_canvas.h"
+#include "journal/outing.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
@@ -258,6 +259,7 @@ bool BringInBird(FrmMain& w, int slot, Integer* birdsGone) {
   b.InBag = kTrue;
   PlayCue("zodud" + std::to_string(Floor(Rnd() * 2) + 1));
   if (birdsGone) *birdsGone += 1;
+  JournalBirdBagged(d);
   LogLine("bird_bagged").Int("slot", slot).Int("species", d.Species).Int("sex", d.Sex);
   return true;
 }

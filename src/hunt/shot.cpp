@@ -1,6 +1,7 @@
 #include "hunt/shot.h"
 
 #include "hunt/frame_steps.h"
+#include "journal/outing.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -18,6 +19,7 @@ void CheckHitDuckOther(FrmMain& w, Integer& Bird, Single& ShotLocX, Single& Shot
     d.YSpeed = w.FramePace * 0.9f;
     d.FrameInterval = 0.01f;
     StartFeatherPuff(w, d);
+    JournalHit();
     LogLine("bird_hit").Int("slot", Bird).Int("species", d.Species).Int("scale", Size);
   } else {
     d.YSpeed = -(Rnd() + 1) * Size / 40 * w.FramePace;
@@ -53,6 +55,7 @@ void FallingBirdStep(FrmMain& w, int slot) {
     d.YSpeed = 0;
     d.XSpeed = 0;
     if (w.Season.LocationType != kLocationField) StartLandingSplash(w, d);
+    JournalBirdDown(d);
     LogLine("bird_down").Int("slot", slot).Num("x", d.X).Num("y", d.Y);
   }
 }

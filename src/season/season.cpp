@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "frontend/frontend.h"
+#include "journal/outing.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "season/season_file.h"
@@ -36,6 +37,7 @@ void CreateNewSeason(FrmMain& w) {
   w.lblCal.left = 221;
   w.lblCal.top = 209;
   DataSave(w);
+  JournalNewSeason(w);
 }
 
 void DataLoad(FrmMain& w) {

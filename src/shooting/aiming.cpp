@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hunt/frame_steps.h"
+#include "journal/outing.h"
 #include "platform/backend.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -60,6 +61,7 @@ void Fire(FrmMain& w, float X, float Y) {
   // The shot spooks the flock for a few seconds.
   w.FlockDirection = -1;
   w.FlockDirectionUntil = Timer() + Floor(Rnd() * 7) + 2;
+  JournalShot(w);
   LogLine("shot")
       .Num("aimX", w.AimX)
       .Num("aimY", w.AimY)

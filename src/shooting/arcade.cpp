@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "frontend/frontend.h"
 #include "hunt/hunt.h"
+#include "journal/outing.h"
 #include "platform/runtime.h"
 #include "shooting/shooting.h"
 
@@ -31,6 +32,7 @@ void GoHuntingArcade(FrmMain& w) {
   w.GunLowered = kTrue;
   InitArcade(w);
   InitDucks(w);
+  JournalOutingStart(w, true);
   PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
   EnableDecoyAndCalls(w, false);
   while (!w.OutingOver) {
@@ -39,6 +41,7 @@ void GoHuntingArcade(FrmMain& w) {
     if (w.ScreenState == kScreenHome || w.ScreenState == kScreenBlindMap) {
       StopCDAudio(w);
       w.OutingOver = kTrue;
+      JournalOutingEnd(w);
       LoadPicture(w.picLandscape, "");
       LoadPicture(w.picMain, "");
       w.ScreenState = kScreenHome;

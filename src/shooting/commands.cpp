@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hunt/frame_steps.h"
+#include "journal/outing.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "shooting/aiming.h"
@@ -161,6 +162,7 @@ void BlowCall(FrmMain& w, int call) {
       return;
   }
   LogCall(w, call, overCalled && call != 4);
+  JournalCall(call);
 }
 
 void lblHuntingScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float X, float Y) {

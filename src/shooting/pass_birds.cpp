@@ -1,6 +1,7 @@
 #include "shooting/pass_birds.h"
 
 #include "hunt/frame_steps.h"
+#include "journal/outing.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 
@@ -139,6 +140,7 @@ void PassBirdStep(FrmMain& w, int i, Integer PassDirection) {
         d.YSpeed = 0;
         d.XSpeed = 0;
         if (w.Season.LocationType != kLocationField) StartLandingSplash(w, d);
+        JournalBirdDown(d);
       }
       break;
     case kBirdDown:
@@ -169,6 +171,7 @@ void CheckHitDuck(FrmMain& w, Integer& Bird, Single& ShotLocX, Single& ShotLocY,
   d.YSpeed = w.FramePace * 0.9f;
   d.FrameInterval = 0.01f;
   StartFeatherPuff(w, d);
+  JournalHit();
 }
 
 void ResolveShotPass(FrmMain& w) {

@@ -38,7 +38,9 @@ class GameRun {
     for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
       const std::string name = entry.path().filename().string();
       // The run's settings are its own: no defaults file beside the media.
-      if (name == "season.dat" || name == "reedwing" || name == "rwg-defaults.ini") continue;
+      if (name == "season.dat" || name == "journal.jsonl" || name == "reedwing" ||
+          name == "rwg-defaults.ini")
+        continue;
       fs::create_symlink(entry.path(), game() / name);
     }
     // The bundled media, as the game folder's defaults name it.
