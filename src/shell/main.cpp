@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "journal/command.h"
+#include "journal/outing.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/sdl/compose_cache.h"
 #include "platform/sdl/sdl_backend.h"
@@ -27,6 +30,7 @@ const char kUsage[] =
     "  reedwing --headless --script FILE [--game-dir DIR] [--config-dir DIR]\n"
     "           [--seed N] [--clock HH:MM:SS] [--dpi N] [--log FILE]\n"
     "           [--desktop WxH] [--refuse-display-mode]\n"
+    "  reedwing --journal [--season N] [--html FILE] [--game-dir DIR]\n"
     "  reedwing --help | --version\n"
     "\n"
     "  --game-dir DIR       the game's folder (art, audio, texts, season.dat)\n"
@@ -39,6 +43,9 @@ const char kUsage[] =
     "  --dpi N              the headless display's dots per inch (96)\n"
     "  --desktop WxH        the headless desktop's size (1920x1080)\n"
     "  --refuse-display-mode  the headless display refuses to change its mode\n"
+    "  --journal            print the season's hunting journal and exit\n"
+    "  --season N           with --journal: the Nth season of the journal (1 = first)\n"
+    "  --html FILE          with --journal: write it as a page to FILE instead\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n";
 
@@ -46,6 +53,9 @@ struct Args {
   bool headless = false;
   bool help = false;
   bool version = false;
+  bool journal = false;
+  int season = 0;  // 0: the latest
+  std::string html;
   std::string script, gameDir, configDir, log;
   std::optional<uint32_t> seed;
   rw::HeadlessOptions headlessOptions;
@@ -87,6 +97,13 @@ Args Parse(int argc, char** argv) {
       a.help = true;
     } else if (flag == "--version") {
       a.version = true;
+    } else if (flag == "--journal") {
+      a.journal = true;
+    } else if (flag == "--season") {
+      if (!ParseNumber(take(), 1, 100000, n)) Fail("--season needs a number from 1");
+      a.season = static_cast<int>(n);
+    } else if (flag == "--html") {
+      a.html = take();
     } else if (flag == "--headless") {
       a.headless = true;
     } else if (flag == "--refuse-display-mode") {
@@ -125,6 +142,9 @@ Args Parse(int argc, char** argv) {
     }
   }
   if (a.help || a.version) return a;  // answered before anything else is checked
+  if (!a.journal && (a.season != 0 || !a.html.empty()))
+    Fail("--season and --html only go with --journal");
+  if (a.journal && a.headless) Fail("--journal does not go with --headless");
   if (a.headless && a.script.empty()) Fail("--headless needs --script FILE");
   if (!a.headless && !a.script.empty()) Fail("--script only goes with --headless");
   return a;
@@ -176,6 +196,14 @@ int main(int argc, char** argv) {
   }
 
   ResolveFromStartFolder(args);
+  if (args.journal) {
+    // The journal lies beside the season, wherever the game keeps it.
+    const std::string dir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
+    rw::SetGameDir(std::filesystem::absolute(dir).lexically_normal().string());
+    return rw::journal::RunJournalCommand(rw::JournalPath(), args.season, args.html, stdout,
+                                          stderr);
+  }
+
   rw::GameOptions options;
   options.gameDir = args.gameDir.empty() ? DefaultGameDir() : args.gameDir;
   options.configDir = args.configDir;
