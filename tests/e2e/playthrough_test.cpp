@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "e2e/harness.h"
+#include "journal/reader.h"
 
 namespace rw::e2e {
 namespace {
@@ -264,6 +265,83 @@ TEST(Playthrough, BirdsLeftLyingBringCitationsAndTheThirdEndsTheSeason) {
       EXPECT_EQ(JsonNumber(next, "ScreenState"), 13) << "a new season must be started";
       EXPECT_NE(next.find("\"visible\":true", ControlAt(next, "txtPlayerName")), std::string::npos);
     }
+  }
+}
+
+// The journal of two outings: a pass-shooting day with a bird left lying
+// and its citation, then an arcade round. The third citation also records
+// the suspended licence. The season file stays the one record it is.
+TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
+  for (int before : {0, 2}) {
+    SCOPED_TRACE("citations before: " + std::to_string(before));
+    GameRun run;
+    WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);  // pass shooting
+    std::ostringstream script;
+    script << "wait 6\nclick L 560 440\nwait 2\n"
+           << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
+           << "wait 19\n"
+           << Dumps("p", 100, 0.15);
+    ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+    const Chance chance = FirstChance(run, "p", 666, 0, 4);
+    ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
+    fs::remove(run.game() / "journal.jsonl");  // the scouting run's outing
+    WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);
+    const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+                              "wait 3\nkey Shift+up\nclick R 320 180\nwait 0.5\n"
+                              "click L 40 445\nwait 4\nclick L 40 195\nwait 3\n"
+                              "click L 430 445\nwait 3\nclick L 288 420\nwait 3.5\n"
+                              "click L 60 398\nwait 4\n";
+    ASSERT_EQ(run.Run(shoot), 0) << run.log();
+    EXPECT_EQ(run.log().find("journal"), std::string::npos) << "the journal stays out of the log";
+    if (before == 0) {
+      EXPECT_EQ(fs::file_size(run.game() / "season.dat"), 52u);
+    }
+
+    const std::string text = ReadFile(run.game() / "journal.jsonl");
+    auto journal = journal::ReadJournalFile((run.game() / "journal.jsonl").string(),
+                                            [](int line) { ADD_FAILURE() << "line " << line; });
+    ASSERT_TRUE(journal) << text;
+    ASSERT_EQ(journal->chapters.size(), 1u) << text;
+    const journal::Chapter& c = journal->chapters[0];
+    ASSERT_EQ(c.outings.size(), 2u) << text;
+    const journal::Outing& pass = c.outings[0];
+    EXPECT_FALSE(pass.arcade);
+    EXPECT_EQ(pass.player, "Al");
+    EXPECT_EQ(pass.date, "October 11") << "the day after the season's October 10";
+    EXPECT_EQ(pass.locationName, "Pass Shooting");
+    EXPECT_EQ(pass.blind, 1);
+    EXPECT_EQ(pass.gunName, "12-ga. Over and Under");
+    ASSERT_EQ(pass.shots.size(), 1u);
+    EXPECT_EQ(pass.shots[0].hits, 1);
+    ASSERT_EQ(pass.down.size(), 1u);
+    EXPECT_FALSE(pass.down[0].name.empty());
+    EXPECT_GT(pass.down[0].y, 700) << "it lay on the water";
+    EXPECT_TRUE(pass.retrieved.empty());
+    ASSERT_EQ(pass.left.size(), 1u);
+    EXPECT_EQ(pass.left[0].count, 1);
+    EXPECT_EQ(pass.left[0].species, pass.down[0].species);
+    ASSERT_TRUE(pass.citation);
+    EXPECT_EQ(pass.citation->why, "You are cited for failure to retrieve downed waterfowl");
+    EXPECT_EQ(pass.citation->detail, "1 duck");
+    EXPECT_EQ(pass.citation->total, before + 1);
+    // The real time of day: the headless clock starts at noon.
+    EXPECT_EQ(pass.start.substr(10, 6), "T12:00") << pass.start;
+    EXPECT_LT(pass.start, pass.end);
+    const journal::Outing& arcade = c.outings[1];
+    EXPECT_TRUE(arcade.arcade);
+    EXPECT_EQ(arcade.blind, 0);
+    EXPECT_FALSE(arcade.citation);
+    EXPECT_GE(arcade.start, pass.end);
+    EXPECT_EQ(c.suspensions.size(), before == 2 ? 1u : 0u) << text;
+
+    // Read back by the program itself.
+    const std::string table = run.file("table.txt").string();
+    const std::string cmd = std::string(REEDWING_PROGRAM) + " --journal --game-dir '" +
+                            run.game().string() + "' > '" + table + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadFile(table);
+    EXPECT_NE(ReadFile(table).find("Pass Shooting      1     12-ga. Over and Under"),
+              std::string::npos)
+        << ReadFile(table);
   }
 }
 
