@@ -114,7 +114,7 @@ std::string BagChart(const std::vector<Day>& days) {
   std::ostringstream s;
   int most = 1;
   for (const Day& d : days) most = std::max(most, d.total);
-  const int barW = 28, gap = 10, left = 40, top = 10, h = 200;
+  const int barW = 36, gap = 12, left = 40, top = 10, h = 200;
   const int width = std::max(300, left + static_cast<int>(days.size()) * (barW + gap) + 10);
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
     << top + h + 60 << "\" role=\"img\" aria-label=\"Bag per day\">";
@@ -176,7 +176,7 @@ std::string WeatherGlyph(int weather, int x, int y) {
 std::string CalendarChart(const std::vector<Day>& days) {
   std::map<std::pair<int, int>, const Day*> byDate;
   for (const Day& d : days) byDate[{d.month, d.day}] = &d;
-  const int cell = 40, monthW = 7 * cell + 20, top = 24;
+  const int cell = 34, monthW = 7 * cell + 20, top = 24;
   std::ostringstream s;
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << 4 * monthW << "\" height=\""
     << top + 5 * cell + 10 << "\" role=\"img\" aria-label=\"The season's calendar\">";
@@ -228,13 +228,14 @@ std::string HitRateChart(const Chapter& c, const SeasonSums& sums) {
           ++bands[i].shots;
           bands[i].hits += shot.hits > 0;
         }
-  const int barW = 90, gap = 16, h = 160, top = 30, panelGap = 50;
-  const int gunsW = std::max(1, static_cast<int>(guns.size())) * (barW + gap);
-  const int bandsW = static_cast<int>(bands.size()) * (barW + gap);
+  const int gunBarW = 140, bandBarW = 90, gap = 16, h = 160, top = 30, panelGap = 50;
+  const int gunsW = std::max(1, static_cast<int>(guns.size())) * (gunBarW + gap);
+  const int bandsW = static_cast<int>(bands.size()) * (bandBarW + gap);
   std::ostringstream s;
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << gunsW + bandsW + panelGap + 20
     << "\" height=\"" << top + h + 50 << "\" role=\"img\" aria-label=\"Hit rate\">";
-  auto panel = [&](const std::vector<Bar>& bars, int ox, const char* title, const char* fill) {
+  auto panel = [&](const std::vector<Bar>& bars, int ox, int barW, const char* title,
+                   const char* fill) {
     s << "<text x=\"" << ox << "\" y=\"16\" class=\"month\">" << title << "</text>";
     s << "<line x1=\"" << ox << "\" x2=\"" << ox + static_cast<int>(bars.size()) * (barW + gap)
       << "\" y1=\"" << top + h << "\" y2=\"" << top + h << "\" stroke=\"#6b4a2b\"/>";
@@ -255,14 +256,17 @@ std::string HitRateChart(const Chapter& c, const SeasonSums& sums) {
       x += barW + gap;
     }
   };
-  panel(guns, 0, "By gun", "#6e7b3a");
-  panel(bands, gunsW + panelGap, "By flock distance", "#4a6a7a");
+  panel(guns, 0, gunBarW, "By gun", "#6e7b3a");
+  panel(bands, gunsW + panelGap, bandBarW, "By flock distance", "#4a6a7a");
   s << "</svg>";
   return s.str();
 }
 
-// The landscape of a blind (2400 x 800), a fifth of its size, with a dot
-// where each bird came down: drakes filled, hens ringed.
+// The lower part of a blind's landscape (2400 x 800), where the birds come
+// down, at a quarter of its size, with a dot where each bird lay: drakes
+// filled, hens ringed.
+constexpr int kMapTop = 480, kHorizon = 640;
+
 std::string FallMapChart(const Chapter& c) {
   std::map<std::pair<int, int>, std::pair<std::string, std::vector<BirdDown>>> blinds;
   for (const Outing& o : c.outings) {
@@ -272,28 +276,31 @@ std::string FallMapChart(const Chapter& c) {
         o.arcade ? std::string("Arcade") : o.locationName + ", blind " + std::to_string(o.blind);
     entry.second.insert(entry.second.end(), o.down.begin(), o.down.end());
   }
-  const int w = 480, h = 160, titleH = 20, gap = 16;
+  const int w = 2400 / 4, h = (800 - kMapTop) / 4, titleH = 20, gap = 14;
   const int rows = std::max(1, static_cast<int>(blinds.size()));
   std::ostringstream s;
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w + 2 << "\" height=\""
     << rows * (h + titleH + gap) << "\" role=\"img\" aria-label=\"Where the birds fell\">";
   s << "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
        "<stop offset=\"0\" stop-color=\"#9cb8d0\"/><stop offset=\"1\" stop-color=\"#e8e0c8\"/>"
-       "</linearGradient></defs>";
+       "</linearGradient><linearGradient id=\"marsh\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+       "<stop offset=\"0\" stop-color=\"#6e7b3a\"/><stop offset=\"0.35\" stop-color=\"#c8a860\"/>"
+       "<stop offset=\"1\" stop-color=\"#a08448\"/></linearGradient></defs>";
   int y = 0;
   for (const auto& [key, entry] : blinds) {
     s << "<text x=\"1\" y=\"" << y + 14 << "\" class=\"month\">" << Esc(entry.first) << "</text>";
     const int oy = y + titleH;
+    const int horizon = (kHorizon - kMapTop) / 4;
     // Sky above the horizon, marsh below, as the blinds' landscapes lie.
-    s << "<rect x=\"1\" y=\"" << oy << "\" width=\"" << w << "\" height=\"" << h * 3 / 4
+    s << "<rect x=\"1\" y=\"" << oy << "\" width=\"" << w << "\" height=\"" << horizon
       << "\" fill=\"url(#sky)\"/>";
-    s << "<rect x=\"1\" y=\"" << oy + h * 3 / 4 << "\" width=\"" << w << "\" height=\"" << h / 4
-      << "\" fill=\"#c8a860\"/>";
+    s << "<rect x=\"1\" y=\"" << oy + horizon << "\" width=\"" << w << "\" height=\"" << h - horizon
+      << "\" fill=\"url(#marsh)\"/>";
     s << "<rect x=\"1\" y=\"" << oy << "\" width=\"" << w << "\" height=\"" << h
       << "\" fill=\"none\" stroke=\"#6b4a2b\"/>";
     for (const BirdDown& d : entry.second) {
-      const double cx = 1 + std::clamp(d.x, 0, 2400) * w / 2400.0;
-      const double cy = oy + std::clamp(d.y, 0, 800) * h / 800.0;
+      const double cx = 1 + std::clamp(d.x, 0, 2400) / 4.0;
+      const double cy = oy + (std::clamp(d.y, kMapTop, 800) - kMapTop) / 4.0;
       s << "<circle cx=\"" << F(cx) << "\" cy=\"" << F(cy) << "\" r=\"5\" fill=\""
         << (d.hen ? "none" : SpeciesColour(d.species)) << "\" stroke=\""
         << (d.hen ? SpeciesColour(d.species) : std::string("#222")) << "\" stroke-width=\""

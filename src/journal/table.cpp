@@ -43,14 +43,14 @@ std::string SeasonTable(const Chapter& c, int chapterNumber, int chapterCount) {
 
   if (!c.outings.empty()) {
     out << Pad("Date", 12) << " " << Pad("Hunting", 18) << " " << Pad("Blind", 5) << " "
-        << Pad("Gun", 22) << " " << Pad("Weather", 11) << " " << Pad("Shots", 5, true) << " "
+        << Pad("Gun", 22) << " " << Pad("Weather", 12) << " " << Pad("Shots", 5, true) << " "
         << Pad("Down", 4, true) << " " << Pad("Bagged", 6, true) << " " << Pad("Left", 4, true)
         << "  Warden\n";
     for (const Outing& o : c.outings) {
       const std::string place = o.arcade ? "Arcade" : o.locationName;
       const std::string blind = o.arcade || o.blind == 0 ? "-" : std::to_string(o.blind);
       out << Pad(o.date, 12) << " " << Pad(place, 18) << " " << Pad(blind, 5) << " "
-          << Pad(o.gunName, 22) << " " << Pad(o.weatherName + ", " + o.coverName, 11) << " "
+          << Pad(o.gunName, 22) << " " << Pad(o.weatherName + ", " + o.coverName, 12) << " "
           << N(static_cast<int>(o.shots.size()), 5) << " " << N(static_cast<int>(o.down.size()), 4)
           << " " << N(TotalOf(o.retrieved), 6) << " " << N(TotalOf(o.left), 4)
           << (o.citation ? "  cited" : "") << "\n";
