@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/record.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace rw::journal {
 namespace {
@@ -31,6 +34,27 @@ T Get(const json& j, const char* key) {
   return j.at(key).get<T>();
 }
 
+// A whole number within [lo, hi]: a damaged file may hold anything, and a
+// number past the game's ranges is as damaged as a cut line.
+int Int(const json& j, const char* key, int lo, int hi) {
+  const json& v = j.at(key);
+  if (!v.is_number_integer()) throw std::invalid_argument(key);
+  const long long n =
+      v.is_number_unsigned()
+          ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), uint64_t{1} << 62))
+          : v.get<long long>();
+  if (n < lo || n > hi) throw std::invalid_argument(key);
+  return static_cast<int>(n);
+}
+
+const json& Array(const json& j, const char* key) {
+  const json& v = j.at(key);
+  if (!v.is_array()) throw std::invalid_argument(key);
+  return v;
+}
+
+constexpr int kMany = 100000;  // more than any outing or season holds
+
 bool ReadSex(const json& j) {
   const std::string s = Get<std::string>(j, "sex");
   if (s != "hen" && s != "drake") throw std::invalid_argument("sex");
@@ -40,8 +64,8 @@ bool ReadSex(const json& j) {
 std::vector<BirdCount> ReadCounts(const json& a) {
   std::vector<BirdCount> out;
   for (const json& c : a)
-    out.push_back(
-        {Get<int>(c, "species"), Get<std::string>(c, "name"), ReadSex(c), Get<int>(c, "n")});
+    out.push_back({Int(c, "species", 0, 1000), Get<std::string>(c, "name"), ReadSex(c),
+                   Int(c, "n", 0, kMany)});
   return out;
 }
 
@@ -49,33 +73,38 @@ Outing ReadOuting(const json& j) {
   Outing o;
   o.arcade = Get<std::string>(j, "mode") == "arcade";
   o.player = Get<std::string>(j, "player");
-  o.month = Get<int>(j, "month");
-  o.day = Get<int>(j, "day");
+  o.month = Int(j, "month", 0, 3);
+  o.day = Int(j, "day", 0, 99);
   o.date = Get<std::string>(j, "date");
-  o.weather = Get<int>(j, "weather");
+  o.weather = Int(j, "weather", -kMany, kMany);
   o.weatherName = Get<std::string>(j, "weatherName");
-  o.cover = Get<int>(j, "cover");
+  o.cover = Int(j, "cover", -kMany, kMany);
   o.coverName = Get<std::string>(j, "coverName");
-  o.wind = Get<int>(j, "wind");
-  o.location = Get<int>(j, "location");
+  o.wind = Int(j, "wind", -kMany, kMany);
+  o.location = Int(j, "location", -kMany, kMany);
   o.locationName = Get<std::string>(j, "locationName");
-  o.blind = Get<int>(j, "blind");
-  o.gun = Get<int>(j, "gun");
+  o.blind = Int(j, "blind", -kMany, kMany);
+  o.gun = Int(j, "gun", -kMany, kMany);
   o.gunName = Get<std::string>(j, "gunName");
-  o.decoys = Get<int>(j, "decoys");
-  o.attraction = Get<int>(j, "attraction");
-  o.calls = Get<std::array<int, 4>>(j, "calls");
-  for (const json& s : j.at("shots"))
-    o.shots.push_back({Get<int>(s, "scale"), Get<int>(s, "hits")});
-  for (const json& d : j.at("down"))
-    o.down.push_back({Get<int>(d, "species"), Get<std::string>(d, "name"), ReadSex(d),
-                      Get<int>(d, "x"), Get<int>(d, "y")});
-  o.retrieved = ReadCounts(j.at("retrieved"));
-  o.left = ReadCounts(j.at("left"));
+  o.decoys = Int(j, "decoys", -kMany, kMany);
+  o.attraction = Int(j, "attraction", -kMany, kMany);
+  const json& calls = Array(j, "calls");
+  if (calls.size() != o.calls.size()) throw std::invalid_argument("calls");
+  for (size_t i = 0; i < o.calls.size(); ++i) {
+    const json one = {{"n", calls[i]}};
+    o.calls[i] = Int(one, "n", 0, kMany);
+  }
+  for (const json& s : Array(j, "shots"))
+    o.shots.push_back({Int(s, "scale", -kMany, kMany), Int(s, "hits", 0, kMany)});
+  for (const json& d : Array(j, "down"))
+    o.down.push_back({Int(d, "species", 0, 1000), Get<std::string>(d, "name"), ReadSex(d),
+                      Int(d, "x", -kMany, kMany), Int(d, "y", -kMany, kMany)});
+  o.retrieved = ReadCounts(Array(j, "retrieved"));
+  o.left = ReadCounts(Array(j, "left"));
   const json& c = j.at("citation");
   if (!c.is_null())
-    o.citation =
-        Citation{Get<std::string>(c, "why"), Get<std::string>(c, "detail"), Get<int>(c, "total")};
+    o.citation = Citation{Get<std::string>(c, "why"), Get<std::string>(c, "detail"),
+                          Int(c, "total", 0, kMany)};
   o.start = Get<std::string>(j, "start");
   o.end = Get<std::string>(j, "end");
   return o;
@@ -155,7 +184,7 @@ std::optional<Entry> ParseLine(const std::string& line) {
       e.season = {Get<std::string>(j, "player"), Get<std::string>(j, "start")};
     } else if (e.kind == "suspended") {
       e.suspension = {Get<std::string>(j, "player"), Get<std::string>(j, "date"),
-                      Get<int>(j, "citations"), Get<std::string>(j, "when")};
+                      Int(j, "citations", 0, kMany), Get<std::string>(j, "when")};
     } else {
       return std::nullopt;
     }

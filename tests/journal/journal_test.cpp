@@ -150,6 +150,13 @@ TEST(JournalReader, DamagedLinesAreSkippedWithOneWarningEach) {
       {"a member of the wrong type", "{\"kind\":\"season\",\"player\":7,\"start\":\"x\"}"},
       {"a sex that is neither", std::string(good).replace(good.find("\"hen\""), 5, "\"cob\"")},
       {"not an object", "[1,2,3]"},
+      {"a number past the game's own",
+       std::string(good).replace(good.find("\"month\":0"), 9, "\"month\":1e300")},
+      {"a count that is not whole",
+       std::string(good).replace(good.find("\"n\":1"), 5, "\"n\":1.5")},
+      {"shots that are not a list",
+       std::string(good).replace(good.find("\"shots\":["), 9, "\"shots\":7,\"z\":[")},
+      {"three calls", std::string(good).replace(good.find("\"calls\":["), 9, "\"calls\":[9,")},
   };
   for (const auto& c : kDamaged) {
     SCOPED_TRACE(c.what);
