@@ -30,7 +30,7 @@ make_run() {
   local r=$1
   mkdir -p "$r/game" "$r/config"
   for e in "$build"/game/*; do
-    case "$(basename "$e")" in season.dat | reedwing | rwg-defaults.ini) continue ;; esac
+    case "$(basename "$e")" in season.dat | journal.jsonl | reedwing | rwg-defaults.ini) continue ;; esac
     ln -s "$e" "$r/game/$(basename "$e")"
   done
   printf '[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=%s\r\n' "$build/game/media" > "$r/config/rwg.ini"
@@ -181,7 +181,7 @@ PY
   done
   exit 0
 fi
-cmake --build "$build" --target bench_raster bench_frame bench_present reedwing > /dev/null
+cmake --build "$build" --target bench_raster bench_frame bench_present bench_journal reedwing > /dev/null
 
 results="$scratch/results.tsv"  # figure, value, goal, met, note
 : > "$results"
@@ -192,6 +192,8 @@ echo "benchmarks on core $core ..." >&2
 taskset -c "$core" "$build/bench/bench_raster" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true --benchmark_format=json > "$scratch/raster.json" 2> /dev/null
 taskset -c "$core" "$build/bench/bench_frame" --benchmark_format=json > "$scratch/frame.json" 2> /dev/null
+TMPDIR="$scratch" taskset -c "$core" "$build/bench/bench_journal" --benchmark_report_aggregates_only=true \
+  --benchmark_format=json > "$scratch/journal.json" 2> /dev/null
 if command -v xvfb-run > /dev/null; then
   # The X server on the next core, so that a present is not timed with
   # the server waiting for wherever the scheduler put it.
@@ -250,6 +252,10 @@ for s in range(2, 42):
 for key, label in [("BM_Rain400_Blt", "400 rain streaks, x frame memcpy")]:
     if key in r:
         print(f"{label}\t{r[key]['x_frame']:.2f}\t-\t-\tno goal of its own")
+j = medians("journal.json").get("BM_OutingLineAppended")
+if j:
+    emit("journal line of a full outing made and appended, ms", j["ms_per_line"], "< 1.0", 1.0,
+         True, "one write(2), no fsync")
 p = medians("present.json")
 for key, label in [("BM_PresentAllRows", "present 640x480, all rows changed, ms"),
                    ("BM_PresentViewRows", "present 640x480, view rows changed, ms")]:
