@@ -70,8 +70,8 @@ play() {
   local f base
   for f in "$game_dir"/*; do
     base="$(basename "$f")"
-    # The run's season and settings are its own.
-    case "$base" in reedwing | season.dat | rwg-defaults.ini | .season*) continue ;; esac
+    # The run's season, journal and settings are its own.
+    case "$base" in reedwing | season.dat | journal.jsonl | rwg-defaults.ini | .season*) continue ;; esac
     ln -s "$f" "$dir/run/game/$base"
   done
   # The bundled media, named from the game folder as the defaults name it.
