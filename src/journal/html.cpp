@@ -331,7 +331,7 @@ std::string SpeciesColour(int species) {
       "#888888",
       "#1e5e34",  // mallard: the green head
       "#3c2e22",  // black duck: the sooty body
-      "#8e8c86",  // gadwall: the grey flanks
+      "#8c7c68",  // gadwall: the brown-grey head
       "#b8806c",  // wigeon: the pinkish flanks
       "#c8b07a",  // wood duck: the buff flanks
       "#4a5878",  // blue-winged teal: the slate head
@@ -339,7 +339,7 @@ std::string SpeciesColour(int species) {
       "#8cb4dc",  // cinnamon teal: the pale blue forewing
       "#8a2e16",  // canvasback: the chestnut head
       "#b03a1a",  // redhead: the red head
-      "#4a3020",  // pintail: the brown head
+      "#a2a2a0",  // pintail: the grey flanks
       "#141414",  // Canada goose: the black head and neck
       "#f4f2ec",  // snow goose: white
   };

@@ -180,7 +180,7 @@ void JournalOutingEnd(const FrmMain& w) {
     const auto lines = CitationLines(w);
     journal::Citation c;
     c.why = lines[0].second + " " + lines[1].second + " " + lines[2].second;
-    c.detail = lines[5].second;
+    c.detail = lines[4].second + " " + lines[5].second;
     c.total = s.Citations;
     o.citation = c;
   }

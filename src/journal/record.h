@@ -36,7 +36,7 @@ struct Shot {
 
 struct Citation {
   std::string why;     // the warden's words ("You are cited for failure to ...")
-  std::string detail;  // "1 duck", "4 Canada Geese"
+  std::string detail;  // "You left behind 1 duck", "Shooting more than 4 Canada Geese"
   int total = 0;       // the season's citations after this one
 };
 

@@ -88,9 +88,9 @@ std::string SeasonTable(const Chapter& c, int chapterNumber, int chapterCount) {
     if (!o.citation) continue;
     if (!anyCitation) out << "\nCitations\n";
     anyCitation = true;
-    out << "  " << o.date << ": " << o.citation->why << " (" << o.citation->detail << "), "
+    out << "  " << o.date << ": " << o.citation->why << ". " << o.citation->detail << ". "
         << o.citation->total << (o.citation->total == 1 ? " citation" : " citations")
-        << " this season\n";
+        << " this season.\n";
   }
   for (const Suspension& s : c.suspensions)
     out << "\nLicence suspended on " << s.date << " after " << s.citations << " citations.\n";

@@ -322,7 +322,7 @@ TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
     EXPECT_EQ(pass.left[0].species, pass.down[0].species);
     ASSERT_TRUE(pass.citation);
     EXPECT_EQ(pass.citation->why, "You are cited for failure to retrieve downed waterfowl");
-    EXPECT_EQ(pass.citation->detail, "1 duck");
+    EXPECT_EQ(pass.citation->detail, "You left behind 1 duck");
     EXPECT_EQ(pass.citation->total, before + 1);
     // The real time of day: the headless clock starts at noon.
     EXPECT_EQ(pass.start.substr(10, 6), "T12:00") << pass.start;

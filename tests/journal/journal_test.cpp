@@ -94,7 +94,8 @@ Outing PassWithBirdLeft() {
   o.down = {{12, "Canada Goose", false, 400, 720}};
   o.retrieved = {};
   o.left = {{12, "Canada Goose", false, 1}};
-  o.citation = Citation{"You are cited for failure to retrieve downed waterfowl", "1 duck", 1};
+  o.citation = Citation{"You are cited for failure to retrieve downed waterfowl",
+                        "You left behind 1 duck", 1};
   return o;
 }
 
@@ -251,8 +252,8 @@ TEST(JournalTable, TheFixtureWeekAsATable) {
       "12-ga. Pump Action         3    3            1.0\n"
       "\n"
       "Citations\n"
-      "  October 4: You are cited for failure to retrieve downed waterfowl (1 duck), 1 citation "
-      "this season\n";
+      "  October 4: You are cited for failure to retrieve downed waterfowl. You left behind 1 "
+      "duck. 1 citation this season.\n";
   EXPECT_EQ(SeasonTable(j.chapters[1], 2, 2), expected);
 }
 
