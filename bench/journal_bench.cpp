@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hunting journal's line at the end of an outing: the line made and
 // appended to a file of a long season, as the way back to the truck pays
-// for it. Reports ms_per_line (the goal: under a millisecond).
+// for it, and the look for the season's folder that finds where the journal
+// goes. Each reports ms_per_call; the two together are held to a millisecond.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 
 #include "journal/appender.h"
 #include "journal/record.h"
+#include "platform/paths.h"
+#include "season/season_file.h"
 
 namespace {
 
@@ -50,12 +53,28 @@ void BM_OutingLineAppended(benchmark::State& state) {
       break;
     }
   }
-  state.counters["ms_per_line"] =
+  state.counters["ms_per_call"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_OutingLineAppended)->Iterations(2000)->Repetitions(3);
+BENCHMARK(BM_OutingLineAppended)->Iterations(2000)->Repetitions(3)->UseRealTime();
+
+// SeasonFolder() tries a file in the game folder to see that it can be
+// written.
+void BM_SeasonFolder(benchmark::State& state) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") /
+                                    ("reedwing-folder-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  rw::SetGameDir(dir.string());
+  for (auto _ : state) benchmark::DoNotOptimize(rw::SeasonFolder());
+  state.counters["ms_per_call"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SeasonFolder)->Iterations(2000)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

@@ -252,10 +252,11 @@ for s in range(2, 42):
 for key, label in [("BM_Rain400_Blt", "400 rain streaks, x frame memcpy")]:
     if key in r:
         print(f"{label}\t{r[key]['x_frame']:.2f}\t-\t-\tno goal of its own")
-j = medians("journal.json").get("BM_OutingLineAppended")
-if j:
-    emit("journal line of a full outing made and appended, ms", j["ms_per_line"], "< 1.0", 1.0,
-         True, "one write(2), no fsync")
+j = medians("journal.json")
+if "BM_OutingLineAppended" in j and "BM_SeasonFolder" in j:
+    line, folder = j["BM_OutingLineAppended"]["ms_per_call"], j["BM_SeasonFolder"]["ms_per_call"]
+    emit("journal at the truck: folder found, full line made and appended, ms", line + folder,
+         "< 1.0", 1.0, True, f"line {line:.3f}, folder {folder:.3f}; one write(2), no fsync")
 p = medians("present.json")
 for key, label in [("BM_PresentAllRows", "present 640x480, all rows changed, ms"),
                    ("BM_PresentViewRows", "present 640x480, view rows changed, ms")]:

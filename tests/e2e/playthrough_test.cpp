@@ -345,6 +345,23 @@ TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
   }
 }
 
+// A journal that cannot be written (a folder stands where the file would
+// be) is said once on stderr, however many outings end, and the game goes
+// on as ever.
+TEST(Playthrough, AJournalThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
+  GameRun run;
+  WriteSeason(run.game() / "season.dat", 0, 0, 10, 0);
+  fs::create_directories(run.game() / "journal.jsonl");
+  const std::string arcade =
+      "click L 430 445\nwait 3\nclick L 288 420\nwait 3.5\n"
+      "click L 60 398\nwait 4\n";
+  ASSERT_EQ(run.Run("wait 6\n" + arcade + arcade + "dump home.json\n"), 0) << run.log();
+  EXPECT_EQ(JsonNumber(run.Dump("home.json"), "ScreenState"), 0);
+  EXPECT_EQ(run.LogLines("music").size(), 4u) << "two arcade rounds, each started and stopped";
+  const std::string said = ReadFile(run.file("stdout.txt"));
+  EXPECT_EQ(Count(said, "cannot write the hunting journal"), 1u) << said;
+}
+
 // Arcade hunting from the home screen and back by the map: the over-and-
 // under when no gun was chosen, the calls and decoys off while it runs and
 // on again after, the music stopped, no warden.
