@@ -253,8 +253,9 @@ for key, label in [("BM_Rain400_Blt", "400 rain streaks, x frame memcpy")]:
     if key in r:
         print(f"{label}\t{r[key]['x_frame']:.2f}\t-\t-\tno goal of its own")
 j = medians("journal.json")
-if "BM_OutingLineAppended" in j and "BM_SeasonFolder" in j:
-    line, folder = j["BM_OutingLineAppended"]["ms_per_call"], j["BM_SeasonFolder"]["ms_per_call"]
+line_key, folder_key = "BM_OutingLineAppended/real_time", "BM_SeasonFolder/real_time"
+if line_key in j and folder_key in j:
+    line, folder = j[line_key]["ms_per_call"], j[folder_key]["ms_per_call"]
     emit("journal at the truck: folder found, full line made and appended, ms", line + folder,
          "< 1.0", 1.0, True, f"line {line:.3f}, folder {folder:.3f}; one write(2), no fsync")
 p = medians("present.json")
