@@ -342,6 +342,12 @@ TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
     EXPECT_NE(ReadFile(table).find("Pass Shooting      1     12-ga. Over and Under"),
               std::string::npos)
         << ReadFile(table);
+    const std::string page = run.file("week.html").string();
+    const std::string html = std::string(REEDWING_PROGRAM) + " --journal --html '" + page +
+                             "' --game-dir '" + run.game().string() + "' && xmllint --noout '" +
+                             page + "'";
+    EXPECT_EQ(std::system(html.c_str()), 0);
+    EXPECT_NE(ReadFile(page).find("Pass Shooting, blind 1"), std::string::npos);
   }
 }
 
