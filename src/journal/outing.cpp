@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/outing.h"
 
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <tuple>
@@ -11,6 +10,7 @@
 #include "journal/record.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/safe_file.h"
 #include "rules/violation.h"
 #include "season/calendar.h"
 #include "season/season.h"
@@ -73,14 +73,11 @@ std::string SeasonDate(const SeasonRecord& s) {
 }
 
 void Append(const std::string& lines) {
-  static bool reported = false;
   std::string error;
   const std::string path = JournalPath();
-  if (journal::AppendLines(path, lines, error) || reported) return;
-  // Once a run: the game goes on without its journal.
-  reported = true;
-  std::fprintf(stderr, "reedwing: cannot write the hunting journal %s: %s\n", path.c_str(),
-               error.c_str());
+  // Told once a run, as a failed save is: the game goes on without its
+  // journal.
+  if (!journal::AppendLines(path, lines, error)) ReportWriteFailure("hunting journal", path, error);
 }
 
 std::vector<journal::BirdCount> Counts(const FrmMain& w,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's side of the journal: the outing's tally kept while it runs and
 // the lines written when it ends, when a season starts and when the licence
-// is suspended. Nothing here touches GameState, the log or the screens.
+// is suspended. Nothing here touches GameState, the log or the screens, but
+// for a journal that cannot be written: that is told as a failed save is.
 #pragma once
 
 #include "shell/frm_main.h"

@@ -352,8 +352,8 @@ TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
 }
 
 // A journal that cannot be written (a folder stands where the file would
-// be) is said once on stderr, however many outings end, and the game goes
-// on as ever.
+// be) is told once as a failed save is, however many outings end, and the
+// game goes on as ever.
 TEST(Playthrough, AJournalThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
   GameRun run;
   WriteSeason(run.game() / "season.dat", 0, 0, 10, 0);
@@ -365,7 +365,11 @@ TEST(Playthrough, AJournalThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
   EXPECT_EQ(JsonNumber(run.Dump("home.json"), "ScreenState"), 0);
   EXPECT_EQ(run.LogLines("music").size(), 4u) << "two arcade rounds, each started and stopped";
   const std::string said = ReadFile(run.file("stdout.txt"));
-  EXPECT_EQ(Count(said, "cannot write the hunting journal"), 1u) << said;
+  EXPECT_EQ(Count(said, "The hunting journal could not be saved to "), 1u) << said;
+  EXPECT_EQ(run.LogLines("save-failed").size(), 1u) << run.log();
+  const auto boxes = run.LogLines("msgbox");
+  ASSERT_EQ(boxes.size(), 1u) << run.log();
+  EXPECT_NE(boxes[0].find("The game goes on"), std::string::npos) << boxes[0];
 }
 
 // Arcade hunting from the home screen and back by the map: the over-and-
