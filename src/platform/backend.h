@@ -146,6 +146,9 @@ class Backend {
   virtual void StopWave() = 0;
   // The built-in sound a missing wave plays.
   virtual void PlayDefaultSound() = 0;
+  // False when no sound device plays: cues still last their length, but
+  // nobody hears them.
+  virtual bool SoundAudible() { return true; }
   // Music on its own channel: plays [from, to) seconds of the file.
   virtual bool StartMusic(const std::string& hostPath, double from, double to) = 0;
   // Several ranges played one after the other as one piece (a disc played

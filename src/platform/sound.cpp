@@ -44,7 +44,7 @@ void SndPlaySound(const std::string& gamePath, SoundMode mode) {
   double length = 0;
   const double start = host.Now();
   if (!hostPath.empty() && FileExists(hostPath) && host.StartWave(hostPath, length)) {
-    Log(gamePath, mode, "played");
+    Log(gamePath, mode, host.SoundAudible() ? "played" : "silent");
     // Processing nothing meanwhile, as the old call did: the game stands
     // still for the cue's length.
     if (mode == SoundMode::Sync && length > 0) host.SleepUntil(start + length);
@@ -54,8 +54,8 @@ void SndPlaySound(const std::string& gamePath, SoundMode mode) {
     Log(gamePath, mode, "silent");
     return;
   }
-  Log(gamePath, mode, "default");
   host.PlayDefaultSound();
+  Log(gamePath, mode, host.SoundAudible() ? "default" : "silent");
   if (mode == SoundMode::Sync) WaitForVoice(host);
 }
 

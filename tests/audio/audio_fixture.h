@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,17 @@ class ListeningBackend : public Backend {
   bool SavePng(const std::string&, const Surface&) override { return true; }
 
   bool StartWave(const std::string& hostPath, double& length) override {
-    double seconds = WaveFileLength(hostPath);
-    if (seconds <= 0) return false;
+    // What the real backends play.
+    std::optional<WaveLayout> wave = CueWave(hostPath);
+    if (!wave) return false;
+    const double seconds = wave->Seconds();
     calls.push_back("wave " + std::filesystem::path(hostPath).filename().string());
     length = seconds;
     waveEnd = now + seconds;
     return true;
   }
+  bool SoundAudible() override { return audible; }
+  bool audible = true;  // false: a machine without a sound device
   bool WavePlaying() override { return now < waveEnd; }
   void StopWave() override { waveEnd = 0; }
   void PlayDefaultSound() override {
@@ -133,6 +138,7 @@ class AudioTest : public ::testing::Test {
     SetBackend(&host);
     OpenLog(dir_ + "/log.jsonl");
     SetLogClock([this] { return host.now; });
+    ForgetCueWaves();
   }
   void TearDown() override {
     CloseLog();

@@ -9,7 +9,7 @@
 namespace rw::test {
 namespace {
 
-enum class File { Good, Missing, Empty, Damaged };
+enum class File { Good, Missing, Empty, Damaged, Overclaimed };
 
 struct Case {
   const char* name;
@@ -19,6 +19,7 @@ struct Case {
   const char* result;
   std::vector<std::string> calls;
   double waited;  // seconds the call held the game
+  bool audible = true;
 };
 
 class SoundModes : public AudioTest, public ::testing::WithParamInterface<Case> {};
@@ -29,13 +30,18 @@ TEST_P(SoundModes, PlaysSkipsOrFallsBack) {
   Write("game/audio/cue.wav", WaveBytes(1.5));
   Write("game/audio/empty.wav", "");
   Write("game/audio/damaged.wav", std::string("RIFF\x24\0\0\0WAVEfmt \x02\0\0\0\x01\0data", 26));
+  // 44 bytes whose header promises 0.6 s of samples.
+  std::string overclaimed = WaveBytes(0.6);
+  overclaimed.resize(44);
+  Write("game/audio/overclaimed.wav", overclaimed);
   const char* names[] = {"\\audio\\cue.wav", "\\audio\\nothere.wav", "\\audio\\empty.wav",
-                         "\\audio\\damaged.wav"};
+                         "\\audio\\damaged.wav", "\\audio\\overclaimed.wav"};
   if (c.busy) {
     SndPlaySound("\\audio\\busy.wav", SoundMode::Async);
     host.now += 0.5;
     host.calls.clear();
   }
+  host.audible = c.audible;
   const double busyEnd = host.waveEnd;
   const double before = host.now;
 
@@ -68,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AsyncMissing", SoundMode::Async, true, File::Missing, "default", kDefault, 0},
         Case{"AsyncEmpty", SoundMode::Async, false, File::Empty, "default", kDefault, 0},
         Case{"AsyncDamaged", SoundMode::Async, false, File::Damaged, "default", kDefault, 0},
+        Case{"AsyncOverclaimed", SoundMode::Async, false, File::Overclaimed, "default", kDefault,
+             0},
+        Case{"SyncOverclaimedWaitsForDefault", SoundMode::Sync, false, File::Overclaimed, "default",
+             kDefault, 0.25},
         Case{"SyncWaitsItsLength", SoundMode::Sync, false, File::Good, "played", kCue, 1.5},
         Case{"SyncCutsOffAndWaits", SoundMode::Sync, true, File::Good, "played", kCue, 1.5},
         Case{"SyncMissingWaitsForDefault", SoundMode::Sync, false, File::Missing, "default",
@@ -79,7 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AmbientMissingIsSilent", SoundMode::Ambient, false, File::Missing, "silent", kNothing,
              0},
         Case{"AmbientDamagedIsSilent", SoundMode::Ambient, false, File::Damaged, "silent", kNothing,
-             0}),
+             0},
+        Case{"AmbientOverclaimedIsSilent", SoundMode::Ambient, false, File::Overclaimed, "silent",
+             kNothing, 0},
+        // Without a sound device a cue lasts as long, and the log says it
+        // was not heard.
+        Case{"AsyncUnheard", SoundMode::Async, false, File::Good, "silent", kCue, 0, false},
+        Case{"SyncUnheardWaitsItsLength", SoundMode::Sync, false, File::Good, "silent", kCue, 1.5,
+             false},
+        Case{"DefaultUnheard", SoundMode::Async, false, File::Missing, "silent", kDefault, 0,
+             false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(AudioTest, AmbientPlaysOnceTheOtherCueHasEnded) {

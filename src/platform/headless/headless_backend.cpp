@@ -232,8 +232,11 @@ bool HeadlessBackend::SavePng(const std::string& hostPath, const Surface& pictur
 }
 
 bool HeadlessBackend::StartWave(const std::string& hostPath, double& length) {
-  double seconds = WaveFileLength(hostPath);
-  if (seconds < 0) return false;
+  // The same judgement as the SDL backend's, so the log says what a player
+  // would hear.
+  std::optional<WaveLayout> wave = CueWave(hostPath);
+  if (!wave) return false;
+  const double seconds = wave->Seconds();
   length = seconds;
   waveEnd_ = now_ + seconds;
   return true;

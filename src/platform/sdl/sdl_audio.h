@@ -1,15 +1,19 @@
 // The sound and music of the SDL backend, with SDL2_mixer: one channel for
 // the wave cues (a new cue cuts off the one playing), and the music through
 // the mixer's music hook. Without an audio device everything still answers
-// (lengths, "playing" while a cue would last) and nothing is heard.
+// (lengths, "playing" while a cue would last) and nothing is heard; the
+// player is told so once on standard error.
+//
+// Cues: what plays is decided by CueWave (media_info.h), as in the headless
+// backend; a cue is loaded once and kept in the device's format, the kept
+// cues together no more than kMaxKeptCueBytes.
 //
 // Music: a play is a list of ranges (the disc's pieces: parts and whole
-// repeats of a tune, silences). Each tune is decoded once, straight into
-// one buffer of the device's format (Ogg Vorbis with libvorbisfile, waves
-// with SDL); the hook plays the pieces out of that buffer, a whole repeat
-// as a repeat count, so a quarter of an hour of music costs one tune's
-// memory (a 150 s tune: 26 MB). Only the tunes of the play now starting are
-// kept.
+// repeats of a tune, silences). A thread of its own streams them from their
+// files (Ogg Vorbis with libvorbisfile, waves read as they stand) through a
+// converter into a ring of half a second that the hook plays from, so a
+// tune of twelve hours costs what a tune of a minute does, and a stop ends
+// the streaming within a few milliseconds whatever it was reading.
 //
 // SDL2_mixer is loaded when the device first opens (inside the first long
 // wait of the start-up), not by the program's loader: with it come some
@@ -20,6 +24,7 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,39 +68,31 @@ class SdlAudio {
   bool StartMusicRanges(const std::vector<MusicRange>& ranges);
   void StopMusic();
   double MusicLength(const std::string& hostPath);
+  // Bytes of the device's format the play now starting or playing has
+  // streamed so far (for tests).
+  uint64_t MusicBytesStreamed() const;
 
  private:
   static constexpr int kWaveChannel = 0;
+  static constexpr size_t kMaxKeptCueBytes = 64u << 20;
 
-  // A decoded tune, in device format.
-  struct Tune {
-    std::string path;
-    std::vector<uint8_t> pcm;
+  struct KeptCue {
+    Mix_Chunk* chunk = nullptr;  // null: the mixer would not take it
+    uint64_t dataOffset = 0, dataHeld = 0;
+    uint64_t lastUse = 0;
   };
-  // Bytes [begin, end) of a tune, `repeats` times over; no tune: silence.
-  struct Piece {
-    const Tune* tune = nullptr;
-    size_t begin = 0, end = 0;
-    int repeats = 1;
-  };
-  // What the music hook plays, and where it is (audio thread while hooked).
-  struct MusicPlay {
-    std::vector<Piece> pieces;
-    size_t piece = 0, offset = 0;
-    int repeat = 0;
-  };
+  struct Stream;
+  struct Piece;
 
   Mix_Chunk* LoadCue(const std::string& hostPath);
+  void KeepCueBytesBounded();
   Mix_Chunk* Chime();
   double ChunkSeconds(const Mix_Chunk* chunk) const;
-  // Decodes a whole tune into device format; false when it will not decode.
-  bool DecodeTune(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
-  bool DecodeOgg(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
-  bool DecodeWave(const std::string& hostPath, std::vector<uint8_t>& pcm) const;
-  // Runs on the music thread: decodes the tunes of the ranges (unless kept
-  // from the last play), lays out the pieces and hooks them in, unless a
-  // stop or another start came in meanwhile.
-  void BuildAndPlay(std::vector<MusicRange> ranges, uint64_t generation);
+  // Runs on the music thread: opens the tunes of the ranges, streams the
+  // pieces into the ring and hooks it in once it is full (or the play is
+  // all in it), unless a stop or another start came in meanwhile.
+  void StreamPlay(std::vector<MusicRange> ranges, uint64_t generation, Stream* stream);
+  bool Hook(uint64_t generation, Stream* stream);
   static void SDLCALL MixMusic(void* udata, Uint8* stream, int len);
   double SecondsNow() const;
 
@@ -106,22 +103,21 @@ class SdlAudio {
   int rate_ = 44100, channels_ = 2, bytesPerFrame_ = 4;
   Uint16 format_ = AUDIO_S16SYS;
   std::string defaultPath_;
-  std::map<std::string, Mix_Chunk*> cues_;
+  std::map<std::string, KeptCue> cues_;
+  uint64_t cueUses_ = 0;
   std::vector<uint8_t> chimePcm_;
   Mix_Chunk* chime_ = nullptr;
   // Without a device: when the silent cue would have ended.
   double silentWaveEnd_ = 0;
 
-  // Decoding a tune takes a good part of a second, so it happens on a
-  // thread of its own: the frame loop keeps its pace when the music starts.
   std::thread musicThread_;
   std::mutex musicMutex_;
   uint64_t musicGeneration_ = 0;  // under musicMutex_
   bool hooked_ = false;           // under musicMutex_
-  // The decoded tunes (changed by the music thread only while nothing is
-  // hooked) and the play the hook reads.
-  std::vector<std::unique_ptr<Tune>> tunes_;
-  MusicPlay play_;
+  // The ring of the play now streaming; replaced only while nothing is
+  // hooked and no thread streams into it.
+  std::unique_ptr<Stream> stream_;
+  Stream* playing_ = nullptr;  // what the hook reads (set with the hook)
 };
 
 }  // namespace rw

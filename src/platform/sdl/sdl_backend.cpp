@@ -1079,6 +1079,9 @@ void SdlBackend::StopWave() {
 void SdlBackend::PlayDefaultSound() {
   if (audio_) audio_->Device().PlayDefaultSound();
 }
+bool SdlBackend::SoundAudible() {
+  return audio_ && audio_->Device().IsOpen();
+}
 bool SdlBackend::StartMusic(const std::string& hostPath, double from, double to) {
   return audio_ && audio_->Device().StartMusic(hostPath, from, to);
 }

@@ -57,6 +57,7 @@ class SdlBackend : public Backend {
   bool WavePlaying() override;
   void StopWave() override;
   void PlayDefaultSound() override;
+  bool SoundAudible() override;
   bool StartMusic(const std::string& hostPath, double from, double to) override;
   bool StartMusicRanges(const std::vector<MusicRange>& ranges) override;
   void StopMusic() override;
