@@ -4,7 +4,10 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <chrono>
@@ -20,6 +23,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/media_info.h"
+#include "platform/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -365,6 +369,61 @@ TEST_F(SdlAudioTest, LongTunesStreamInBoundedMemoryAndStopAtOnce) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1)) << t.name;
   }
+}
+
+// The windowed game on a machine without a sound card: one line on the
+// terminal says the game plays silently, ALSA's own lines go to the log,
+// and every cue is logged as not heard.
+TEST(SdlAudioGame, WithoutASoundDeviceTheGameSaysSoOnceAndLogsSilent) {
+  test::TempDir dir;
+  const fs::path game = fs::path(dir.Path()) / "game";
+  fs::create_directories(game);
+  fs::create_directories(dir / "config");
+  for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "season.dat" && name != "reedwing") fs::create_symlink(entry.path(), game / name);
+  }
+  // An ALSA that knows no device at all, whatever this machine has.
+  dir.Write("asound.conf", "");
+  const std::string cmd = "ALSA_CONFIG_PATH='" + (dir / "asound.conf") +
+                          "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa exec " +
+                          REEDWING_PROGRAM + " --game-dir '" + game.string() + "' --config-dir '" +
+                          (dir / "config") + "' --log '" + (dir / "log.jsonl") + "' > '" +
+                          (dir / "out.txt") + "' 2>&1";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // The splash's two cues, then the game is closed from outside.
+  const auto start = std::chrono::steady_clock::now();
+  auto cues = [&] {
+    const std::string log = dir.Read("log.jsonl");
+    size_t n = 0;
+    for (size_t at = log.find(R"("event":"sound")"); at != std::string::npos;
+         at = log.find(R"("event":"sound")", at + 1))
+      ++n;
+    return n;
+  };
+  while (cues() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+
+  const std::string out = dir.Read("out.txt");
+  const std::string log = dir.Read("log.jsonl");
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+  const std::string said = "the game plays silently";
+  ASSERT_NE(out.find(said), std::string::npos) << out;
+  EXPECT_EQ(out.find(said, out.find(said) + 1), std::string::npos) << out;
+  EXPECT_NE(log.find(R"("event":"audio","op":"silent")"), std::string::npos) << log;
+  EXPECT_GE(cues(), 2u) << log;
+  EXPECT_NE(log.find(R"("path":"\\audio\\ambduck1.wav","mode":"async","result":"silent")"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find(R"("result":"played")"), std::string::npos) << log;
 }
 
 }  // namespace
