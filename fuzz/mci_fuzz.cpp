@@ -1,11 +1,16 @@
 // The music device's command interpreter: any lines of commands, sent one
 // after another to a fresh machine whose "cdaudio" holds a disc of three
-// tracks and whose "cdaudio1" is an empty drive. A line "+N" lets N tenths
-// of a second pass instead. Every answer is a known result, with a return
-// text only on success, and whatever the device asks the sound device to
-// play lies inside the disc's files.
+// tracks and whose "cdaudio1" is an empty drive. A first line
+// "disc o1:4611686018427387904 w8000:24000" puts other tracks on the disc,
+// each the header of an Ogg (sample rate:last granule) or a wave (sample
+// rate:samples, up to 65,536 of them), so the tracks' lengths come from the
+// input too. A line "+N" lets N tenths of a second pass instead. Every
+// answer is a known result, with a return text only on success, and
+// whatever the device asks the sound device to play lies inside the disc's
+// files and inside the longest tune a track holds.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -34,9 +39,10 @@ bool KnownResult(int r) {
   return false;
 }
 
-// The length of a track's file, read once.
+// The lengths of the tracks' files, each read once per input.
+std::map<std::string, double> known;
+
 double FileSeconds(const std::string& path) {
-  static std::map<std::string, double> known;
   auto it = known.find(path);
   if (it != known.end()) return it->second;
   const double s = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0
@@ -98,10 +104,64 @@ class FakeMachine : public rw::Backend {
     RW_FUZZ_CHECK(std::isfinite(from) && std::isfinite(to));
     RW_FUZZ_CHECK(from >= 0 && to > from);
     if (path.empty()) return;
-    const double length = FileSeconds(path);
+    const double length = std::min(FileSeconds(path), rw::kMciMaxTuneSeconds);
     RW_FUZZ_CHECK(length > 0 && to <= length + 1.0 / 75 + 1e-9);
   }
 };
+
+const char* const kTrackNames[] = {"track02", "track03", "Track03", "track04", "track05"};
+
+void WriteDefaultDisc(const std::string& disc) {
+  rw::fuzz::WriteFile(disc + "/track02.wav", rw::fuzz::WaveBytes(8000, 8000 * 3));
+  rw::fuzz::WriteFile(disc + "/Track03.ogg", rw::fuzz::OggBytes(44100, 44100 * 5 + 17));
+  rw::fuzz::WriteFile(disc + "/track04.wav", rw::fuzz::WaveBytes(11025, 11025 / 2));
+}
+
+// The disc of a "disc ..." line: up to four tracks from track02 on. The
+// default disc when the line is not there; true when it was.
+bool WriteDisc(std::string_view line, const std::string& disc) {
+  namespace fs = std::filesystem;
+  static bool isDefault = false;
+  const bool given = line.substr(0, 5) == "disc ";
+  if (!given) {
+    if (!isDefault) {
+      for (const char* name : kTrackNames) {
+        fs::remove(disc + "/" + name + ".ogg");
+        fs::remove(disc + "/" + name + ".wav");
+      }
+      WriteDefaultDisc(disc);
+      isDefault = true;
+    }
+    return false;
+  }
+  for (const char* name : kTrackNames) {
+    fs::remove(disc + "/" + name + ".ogg");
+    fs::remove(disc + "/" + name + ".wav");
+  }
+  isDefault = false;
+  line.remove_prefix(5);
+  for (int n = 2; n <= 5 && !line.empty(); ++n) {
+    const size_t end = line.find(' ');
+    std::string_view spec = line.substr(0, end);
+    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+    if (spec.size() < 2 || (spec[0] != 'o' && spec[0] != 'w')) break;
+    uint32_t rate = 0;
+    uint64_t count = 0;
+    const char* p = spec.data() + 1;
+    const char* last = spec.data() + spec.size();
+    auto r = std::from_chars(p, last, rate);
+    if (r.ec != std::errc() || r.ptr == last || *r.ptr != ':') break;
+    std::from_chars(r.ptr + 1, last, count);
+    char name[32];
+    std::snprintf(name, sizeof name, "/track%02d.%s", n, spec[0] == 'o' ? "ogg" : "wav");
+    rw::fuzz::WriteFile(
+        disc + name,
+        spec[0] == 'o'
+            ? rw::fuzz::OggBytes(rate, count)
+            : rw::fuzz::WaveBytes(rate, static_cast<uint32_t>(std::min<uint64_t>(count, 65536))));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -112,9 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string empty = rw::fuzz::ScratchDir() + "/empty/music";
     fs::create_directories(disc);
     fs::create_directories(empty);
-    rw::fuzz::WriteFile(disc + "/track02.wav", rw::fuzz::WaveBytes(8000, 8000 * 3));
-    rw::fuzz::WriteFile(disc + "/Track03.ogg", rw::fuzz::OggBytes(44100, 44100 * 5 + 17));
-    rw::fuzz::WriteFile(disc + "/track04.wav", rw::fuzz::WaveBytes(11025, 11025 / 2));
     rw::MciSetDrive(0, disc);
     rw::MciSetDrive(1, empty);
     auto* m = new FakeMachine();
@@ -126,6 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   machine->clock = 1000;
   machine->musicPlaying = false;
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  known.clear();
+  const size_t firstEnd = text.find('\n');
+  if (WriteDisc(text.substr(0, firstEnd), rw::fuzz::ScratchDir() + "/disc/music"))
+    text = firstEnd == std::string_view::npos ? std::string_view() : text.substr(firstEnd + 1);
   std::string answer;
   for (int n = 0; n < 32 && !text.empty(); ++n) {
     size_t end = text.find('\n');

@@ -97,13 +97,17 @@ void LoadDisc(Device& d, const std::string& folder) {
     }
     // The disc ends at the first track that is missing or unreadable; the
     // log names a damaged tune, and a disc without its first one.
-    if (!file || seconds <= 0) {
+    if (!file || !(seconds > 0)) {
       if (file) {
         LogLine("file").Str("op", "unreadable").Str("path", *file);
       } else if (n == 2) {
         LogLine("file").Str("op", "missing").Str("path", folder + "/track02.ogg");
       }
       break;
+    }
+    if (seconds > kMciMaxTuneSeconds) {
+      LogLine("file").Str("op", "clamped").Str("path", *file).Num("seconds", seconds);
+      seconds = kMciMaxTuneSeconds;
     }
     pos += SecondsToFrames(kMciTrackGap);
     const int repeats = MciTuneRepeats(seconds);
@@ -153,8 +157,11 @@ bool ParsePosition(const Device& d, const std::string& text, long& frames) {
 
 long CurrentPosition(const Device& d) {
   if (!d.playing) return d.position;
-  long played = static_cast<long>((Clock() - d.playStartClock) * kFps);
-  return std::min(d.playTo, d.playFrom + std::max(0L, played));
+  // In doubles until it is known to fit: a clock that jumped must not
+  // overflow the frame count.
+  const double played = std::clamp((Clock() - d.playStartClock) * kFps, 0.0,
+                                   static_cast<double>(d.playTo - d.playFrom));
+  return d.playFrom + static_cast<long>(played);
 }
 
 void Settle(Device& d) {
@@ -252,7 +259,8 @@ constexpr double kPieceEpsilon = 1e-6;
 // it starts in, the whole repeats after that, and the start of the repeat it
 // ends in.
 void AppendTunePieces(const Track& t, double sa, double sb, std::vector<MusicRange>& out) {
-  int k = std::clamp(static_cast<int>(std::floor((sa + kPieceEpsilon) / t.tune)), 0, t.repeats - 1);
+  int k =
+      static_cast<int>(std::clamp(std::floor((sa + kPieceEpsilon) / t.tune), 0.0, t.repeats - 1.0));
   double a = std::max(0.0, sa - k * t.tune);
   for (; k < t.repeats && sb - k * t.tune >= kPieceEpsilon; ++k, a = 0) {
     // A repeat played to its end is the whole tune, exactly: every whole

@@ -17,7 +17,8 @@
 // one before after a 2-second gap. An audio track is its file's tune played
 // over and over, end to start with no pause, the fewest whole times that
 // last 15 minutes or more (a tune of 900 s or longer plays once; see
-// kMciMaxRepeats for blips): an outing restarts its track every 900 s, so
+// kMciMaxRepeats for blips, kMciMaxTuneSeconds for the longest): an outing
+// restarts its track every 900 s, so
 // the music never runs out before the restart. The track's length is the
 // tune's times the repeats, rounded up to whole frames.
 // The position of the track after the last is the end of the disc, so a
@@ -74,6 +75,10 @@ constexpr double kMciTrackMinSeconds = 900.0;
 // file must not make thousands of them: a tune under a second makes a
 // track shorter than 15 minutes.
 constexpr int kMciMaxRepeats = 900;
+// A header may claim any length (a sample rate of 1 and a last granule of
+// 2^62 is a hundred billion years): a tune counts for a day at most, so
+// every position on the disc stays a modest whole number of frames.
+constexpr double kMciMaxTuneSeconds = 24 * 3600.0;
 
 // How many times a tune of that many seconds plays in its track: the
 // smallest whole number reaching kMciTrackMinSeconds, between 1 and

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "audio/audio.h"
 #include "audio_fixture.h"
 
@@ -397,6 +401,99 @@ TEST_F(DiscTest, WithoutSettingsThereIsNoSecondDrive) {
   Send("Open cdaudio1", kMciErrInvalidDeviceName);
   // CDROMPath's default "0" names no drive either.
   Send("Open cdaudio", kMciErrInvalidDeviceName);
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+// As much of an Ogg Vorbis file as its length is read from: the
+// identification header and a last page at the given granule.
+std::string OggHeaderBytes(uint32_t rate, uint64_t lastGranule) {
+  auto le = [](std::string& s, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto page = [&](uint64_t granule, uint8_t flags, const std::string& packet) {
+    std::string s = "OggS";
+    s += '\0';
+    s += static_cast<char>(flags);
+    le(s, granule, 8);
+    le(s, 0x1234, 4);
+    le(s, 0, 4);
+    le(s, 0, 4);
+    s += '\x01';
+    s += static_cast<char>(packet.size());
+    return s + packet;
+  };
+  std::string id = "\x01vorbis";
+  le(id, 0, 4);
+  id += '\x01';
+  le(id, rate, 4);
+  le(id, 0, 4);  // bit rates
+  le(id, 0, 4);
+  le(id, 0, 4);
+  id += "\xB8\x01";
+  return page(0, 0x02, id) + page(lastGranule, 0x04, std::string(40, 'b'));
+}
+
+// Tunes whose headers claim absurd lengths: a day at most counts, the log
+// says so, and every position and play is a plain number (the sanitizer
+// build finds no overflow).
+TEST_F(DiscTest, AbsurdLengthsAreClampedAndLogged) {
+  struct Case {
+    const char* name;
+    std::string file;  // as track02
+    const char* ext;
+    const char* length;  // of track 2
+    bool clamped;
+    const char* play;  // what playing the whole track asks of the backend
+  } cases[] = {
+      {"rate 1, granule 2^62", OggHeaderBytes(1, 1ull << 62), "ogg", "1440:00:00", true,
+       "music track02.ogg 0.00 86400.00"},
+      {"granule 2^63 - 2", OggHeaderBytes(44100, (1ull << 63) - 2), "ogg", "1440:00:00", true,
+       "music track02.ogg 0.00 86400.00"},
+      {"a wave at 1 Hz", WaveBytes(100000, 1), "wav", "1440:00:00", true,
+       "music track02.wav 0.00 86400.00"},
+      {"twelve hours", OggHeaderBytes(44100, 44100ull * 43200), "ogg", "720:00:00", false,
+       "music track02.ogg 0.00 43200.00"},
+      // A fifth of a nanosecond: the most repeats make a frame of track,
+      // too short a sound to ask for.
+      {"rate 2^32 - 1, granule 1", OggHeaderBytes(0xFFFFFFFFu, 1), "ogg", "00:00:01", false,
+       nullptr},
+  };
+  long clampedSoFar = 0;
+  for (const Case& c : cases) {
+    MciReset();
+    std::filesystem::remove_all(disc);
+    Write(std::string("disc/music/track02.") + c.ext, c.file);
+    Send("Open cdaudio");
+    EXPECT_EQ(Send("status cdaudio number of tracks"), "2") << c.name;
+    EXPECT_EQ(Send("status cdaudio length track 2"), c.length) << c.name;
+    const std::vector<std::string> ops = Events("file", "op");
+    clampedSoFar += c.clamped ? 1 : 0;
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "clamped"), clampedSoFar) << c.name;
+    host.calls.clear();
+    const std::string from = Send("status cdaudio position track 2");
+    const std::string to = Send("status cdaudio position track 3");
+    Send("play cdaudio from " + from + " to " + to);
+    if (c.play) {
+      ASSERT_FALSE(host.calls.empty()) << c.name;
+      EXPECT_EQ(host.calls.back(), c.play) << c.name;
+    } else {
+      EXPECT_TRUE(host.calls.empty()) << c.name;
+    }
+    Send("set cdaudio time format ms");
+    EXPECT_FALSE(Send("status cdaudio length").empty()) << c.name;
+    Send("close cdaudio");
+  }
+  // A granule past 2^63 is a negative count: no length, no disc.
+  MciReset();
+  std::filesystem::remove_all(disc);
+  Write("disc/music/track02.ogg", OggHeaderBytes(44100, ~0ull - 1));
+  Send("Open cdaudio");
+  Send("status cdaudio number of tracks", kMciErrDeviceNotReady);
 }
 
 }  // namespace
