@@ -15,7 +15,9 @@ enum class SoundMode {
 
 // gamePath as the game spells it, under the program's folder
 // ("\audio\if.wav"). In the first two modes a missing, empty or damaged
-// file plays the default sound instead. Every call is logged.
+// file plays the default sound instead (what is damaged: CueWave in
+// media_info.h). Every call is logged, as "silent" when no sound device
+// heard it.
 void SndPlaySound(const std::string& gamePath, SoundMode mode);
 
 }  // namespace rw
