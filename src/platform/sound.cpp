@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include <sys/stat.h>
+
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -43,7 +45,13 @@ void SndPlaySound(const std::string& gamePath, SoundMode mode) {
   const std::string hostPath = GamePath(gamePath);
   double length = 0;
   const double start = host.Now();
-  if (!hostPath.empty() && FileExists(hostPath) && host.StartWave(hostPath, length)) {
+  const bool regular = !hostPath.empty() && FileExists(hostPath);
+  // A FIFO, folder or device under a cue's name is never opened; the log
+  // names it (a missing file has only the cue's own line).
+  struct stat st;
+  if (!regular && !hostPath.empty() && ::stat(hostPath.c_str(), &st) == 0)
+    LogLine("file").Str("op", "refused").Str("path", hostPath).Str("reason", "not a regular file");
+  if (regular && host.StartWave(hostPath, length)) {
     Log(gamePath, mode, host.SoundAudible() ? "played" : "silent");
     // Processing nothing meanwhile, as the old call did: the game stands
     // still for the cue's length.

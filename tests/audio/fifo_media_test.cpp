@@ -52,6 +52,9 @@ TEST(FifoMedia, AFifoAsEveryMusicTrackAndAsACueHangsNothing) {
   EXPECT_NE(run.log().find(R"("path":"\\audio\\if.wav","mode":"async","result":"default")"),
             std::string::npos)
       << run.log();
+  const std::string cue =
+      R"("op":"refused","path":")" + (run.game() / "audio" / "if.wav").string() + "\"";
+  EXPECT_NE(run.log().find(cue), std::string::npos) << run.log();
 }
 
 }  // namespace
