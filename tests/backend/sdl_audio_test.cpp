@@ -315,16 +315,15 @@ TEST_F(SdlAudioTest, APlaysPiecesStreamAtTheirLengths) {
     const std::vector<MusicRange> ranges = {
         {tune, 0.2, 0.5}, {tune, 0, 0.5}, {tune, 0, 0.5}, {"", 0, 0.125}, {tune, 0.1, 0.2}};
     ASSERT_TRUE(audio.StartMusicRanges(ranges)) << tune;
+    // 0.3 + 2 x 0.5 + 0.125 + 0.1 seconds, in 16-bit stereo at 44100 Hz,
+    // and nothing after them.
+    const uint64_t bytes = (13230u + 44100 + 5513 + 4410) * 4;
     const auto start = std::chrono::steady_clock::now();
-    uint64_t last = ~0ull;
-    for (;;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      const uint64_t now = audio.MusicBytesStreamed();
-      if (now == last || std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) break;
-      last = now;
-    }
-    // 0.3 + 2 x 0.5 + 0.125 + 0.1 seconds, in 16-bit stereo at 44100 Hz.
-    EXPECT_EQ(audio.MusicBytesStreamed(), (13230u + 44100 + 5513 + 4410) * 4) << tune;
+    while (audio.MusicBytesStreamed() < bytes &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(audio.MusicBytesStreamed(), bytes) << tune;
     audio.StopMusic();
   }
 }

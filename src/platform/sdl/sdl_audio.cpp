@@ -156,25 +156,40 @@ bool SdlAudio::Open() {
 
 // ---- music streaming --------------------------------------------------------
 
-// Half a second of the device's sound between the music thread and the hook.
+// A second of the device's sound between the music thread and the hook.
+// The thread tops it up only once half of it has been played, so it wakes
+// twice a second, not at every buffer the device takes.
 struct SdlAudio::Stream {
-  explicit Stream(size_t bytes) : ring(bytes) {}
+  Stream(size_t bytes, size_t perSecond) : ring(bytes), bytesPerSecond(perSecond) {}
   std::vector<uint8_t> ring;
+  const size_t bytesPerSecond;
   std::atomic<uint64_t> written{0}, read{0};  // bytes, ever growing
-  std::atomic<bool> stop{false};
+  std::atomic<bool> stop{false};              // set under mutex, so no wait misses it
   std::mutex mutex;
   std::condition_variable wake;  // a stop
 
-  // Waits (without the hook, a stop ends it) for room; false on a stop.
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stop = true;
+    }
+    wake.notify_all();
+  }
+
+  // Copies data in, waiting for room as the hook plays (whenFull hooks it
+  // in the first time); false on a stop.
   template <typename Full>
   bool Put(const uint8_t* data, size_t bytes, Full&& whenFull) {
     while (bytes > 0) {
       if (stop.load()) return false;
       const size_t room = ring.size() - static_cast<size_t>(written.load() - read.load());
-      if (room == 0) {
+      if (room < bytes && room < ring.size() / 2) {
         if (!whenFull()) return false;
+        // Until half the ring is free, at the pace the device plays.
+        const auto wait = std::chrono::microseconds(std::clamp<uint64_t>(
+            (ring.size() / 2 - room) * 1000000ull / bytesPerSecond, 2000, 500000));
         std::unique_lock<std::mutex> lock(mutex);
-        wake.wait_for(lock, std::chrono::milliseconds(10), [&] { return stop.load(); });
+        wake.wait_for(lock, wait, [&] { return stop.load(); });
         continue;
       }
       const size_t n = std::min(room, bytes);
@@ -657,7 +672,8 @@ bool SdlAudio::StartMusicRanges(const std::vector<MusicRange>& ranges) {
     generation = musicGeneration_;
   }
   const size_t frameBytes = static_cast<size_t>(bytesPerFrame_);
-  stream_ = std::make_unique<Stream>(static_cast<size_t>(rate_ / 2) * frameBytes);
+  stream_ = std::make_unique<Stream>(static_cast<size_t>(rate_) * frameBytes,
+                                     static_cast<size_t>(rate_) * frameBytes);
   musicThread_ = std::thread(&SdlAudio::StreamPlay, this, ranges, generation, stream_.get());
   return true;
 }
@@ -777,10 +793,7 @@ void SDLCALL SdlAudio::MixMusic(void* udata, Uint8* out, int len) {
 void SdlAudio::StopMusic() {
   std::lock_guard<std::mutex> lock(musicMutex_);
   ++musicGeneration_;
-  if (stream_) {
-    stream_->stop = true;
-    stream_->wake.notify_all();
-  }
+  if (stream_) stream_->Stop();
   // Once the hook is out the audio thread no longer reads the ring.
   if (hooked_) mix_->HookMusic(nullptr, nullptr);
   hooked_ = false;

@@ -11,7 +11,7 @@
 // Music: a play is a list of ranges (the disc's pieces: parts and whole
 // repeats of a tune, silences). A thread of its own streams them from their
 // files (Ogg Vorbis with libvorbisfile, waves read as they stand) through a
-// converter into a ring of half a second that the hook plays from, so a
+// converter into a ring of a second that the hook plays from, so a
 // tune of twelve hours costs what a tune of a minute does, and a stop ends
 // the streaming within a few milliseconds whatever it was reading.
 //
