@@ -1,6 +1,5 @@
 #include "platform/media_info.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 namespace rw {
 namespace {
@@ -61,18 +61,10 @@ constexpr uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
 }  // namespace
 
 int OpenMediaFile(const std::string& hostPath) {
-  if (hostPath.empty()) return -1;
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    LogLine("file").Str("op", "refused").Str("path", hostPath).Str("reason", "not a regular file");
-    return -1;
-  }
-  // Reads of a regular file never wait on O_NONBLOCK, but whoever reads it
-  // next should see a plain descriptor.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  ReadOutcome why;
+  const int fd = OpenRegularFile(hostPath, why);
+  if (fd < 0 && why.status == ReadStatus::Refused)
+    LogLine("file").Str("op", "refused").Str("path", hostPath).Str("error", why.reason);
   return fd;
 }
 

@@ -11,10 +11,10 @@
 
 namespace rw {
 
-// Opens a sound or music file for reading: only a regular file (a link to
-// one is followed), never blocking on a FIFO. The descriptor (close-on-exec,
-// blocking again) or -1; a name that is there but is not a regular file is
-// logged as a `file` event with op `refused`.
+// Opens a sound or music file as every file the game reads is opened
+// (OpenRegularFile, safe_file.h): only a regular file, a link to one
+// followed, never blocking on a FIFO. The descriptor or -1; a name that is
+// there but is not a regular file is logged as a `file` event, op `refused`.
 int OpenMediaFile(const std::string& hostPath);
 
 // A wave file's chunks as far as playing it is concerned.

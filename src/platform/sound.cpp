@@ -50,7 +50,7 @@ void SndPlaySound(const std::string& gamePath, SoundMode mode) {
   // names it (a missing file has only the cue's own line).
   struct stat st;
   if (!regular && !hostPath.empty() && ::stat(hostPath.c_str(), &st) == 0)
-    LogLine("file").Str("op", "refused").Str("path", hostPath).Str("reason", "not a regular file");
+    LogLine("file").Str("op", "refused").Str("path", hostPath).Str("error", "not a regular file");
   if (regular && host.StartWave(hostPath, length)) {
     Log(gamePath, mode, host.SoundAudible() ? "played" : "silent");
     // Processing nothing meanwhile, as the old call did: the game stands
