@@ -407,9 +407,11 @@ TEST(SdlAudioGame, WithoutASoundDeviceTheGameSaysSoOnceAndLogsSilent) {
   };
   while (cues() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto signalled = std::chrono::steady_clock::now();
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(1));
 
   const std::string out = dir.Read("out.txt");
   const std::string log = dir.Read("log.jsonl");
