@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Reedwing needs to build, generate its media
-# and run its tests. Safe to run again: installs only what is missing.
+# and run its tests, on a bare Debian 12 (debootstrap --variant=minbase
+# bookworm; scripts/check-debian.sh tries it). Safe to run again: installs
+# only what is missing.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,10 +14,12 @@ PACKAGES=(
   desktop-file-utils
   dpkg-dev
   espeak-ng
+  file
   fonts-dejavu-core
   fonts-dejavu-extra
   fonts-urw-base35
   g++
+  git
   googletest
   libbenchmark-dev
   libcairo2-dev
