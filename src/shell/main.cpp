@@ -222,7 +222,12 @@ int main(int argc, char** argv) {
     // table instead of its text (see compose_cache.h).
     rw::LendComposeCache();
     std::string error;
-    backend = rw::SdlBackend::Create(error);
+    bool noDisplay = false;
+    backend = rw::SdlBackend::Create(error, &noDisplay);
+    if (!backend && noDisplay) {
+      std::fprintf(stderr, "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless\n");
+      return 1;
+    }
     if (!backend) {
       std::fprintf(stderr,
                    "reedwing: cannot open a window: %s\n"

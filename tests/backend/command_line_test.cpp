@@ -78,14 +78,26 @@ TEST(CommandLine, RefusesWhatItCannotRun) {
 
 TEST(CommandLine, WithoutADisplayTheWindowedGameSaysSoAndEnds) {
   test::TempDir dir;
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                    std::string(REEDWING_PROGRAM) + " --config-dir '" + (dir / "config") + "' > '" +
-                    (dir / "out.txt") + "' 2>&1";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(dir.Read("out.txt").find("cannot open a window"), std::string::npos)
-      << dir.Read("out.txt");
+  // No desktop at all, a dead X display, a dead Wayland one, and a driver
+  // the player named that finds nothing: never SDL's invisible displays.
+  const char* const cases[] = {
+      "-u SDL_VIDEODRIVER",
+      "-u SDL_VIDEODRIVER DISPLAY=:97",
+      "-u SDL_VIDEODRIVER WAYLAND_DISPLAY=reedwing-none XDG_RUNTIME_DIR=/tmp",
+      "SDL_VIDEODRIVER=x11",
+  };
+  for (const char* env : cases) {
+    // A game that kept running would be cut off after 10 s (exit 124).
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(env) +
+                      " SDL_AUDIODRIVER=dummy timeout 10 " + REEDWING_PROGRAM + " --config-dir '" +
+                      (dir / "config") + "' > '" + (dir / "out.txt") + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << env << ": ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << env;
+    EXPECT_EQ(dir.Read("out.txt"),
+              "no display: set DISPLAY or WAYLAND_DISPLAY, or run with --headless\n")
+        << env;
+  }
 }
 
 TEST(HeadlessRun, SameFlagsAndScriptGiveTheSameRun) {

@@ -245,11 +245,48 @@ SDL_Cursor* LoadCursorPicture(const std::string& hostPath, int hotX, int hotY) {
   return c;
 }
 
+// SDL's displays that show nothing (evdev is the dummy one that reads the
+// input devices): a game on one of them runs unseen and never ends, so they
+// serve only those who name them.
+bool IsInvisibleDriver(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
+         SDL_strcasecmp(driver, "evdev") == 0;
+}
+
+// A Wayland desktop the client library could reach: without one it would
+// only print its complaint about XDG_RUNTIME_DIR on the terminal.
+bool WaylandReachable() {
+  const char* socket = SDL_getenv("WAYLAND_SOCKET");
+  const char* name = SDL_getenv("WAYLAND_DISPLAY");
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  return (socket && *socket) || (name && name[0] == '/') || (runtime && *runtime);
+}
+
+// The desktop's display: the driver SDL_VIDEODRIVER names, else the first
+// of SDL's own order that opens (X11 before Wayland where both are there),
+// never an invisible one.
+bool InitVideo() {
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  if (named && *named) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (!driver || IsInvisibleDriver(driver)) continue;
+    if (SDL_strcasecmp(driver, "wayland") == 0 && !WaylandReachable()) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  SDL_SetError("no display");
+  return false;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, bool* noDisplay) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
-  if (!b->Init(error)) return nullptr;
+  if (!b->Init(error)) {
+    if (noDisplay) *noDisplay = b->noDisplay_;
+    return nullptr;
+  }
   return b;
 }
 
@@ -263,8 +300,10 @@ bool SdlBackend::Init(std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // The click that focuses the window is a click in the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 || !InitVideo()) {
     error = SDL_GetError();
+    noDisplay_ = true;
+    SDL_Quit();
     return false;
   }
   // Sleeps end within tens of microseconds of their time, not the default

@@ -19,9 +19,11 @@ namespace rw {
 
 class SdlBackend : public Backend {
  public:
-  // Opens the display and a hidden window; null with the reason when there
-  // is no display.
-  static std::unique_ptr<SdlBackend> Create(std::string& error);
+  // Opens the display and a hidden window; null with the reason when it
+  // cannot. noDisplay (when given) tells whether no desktop answered at all.
+  // SDL's offscreen and dummy displays count only when SDL_VIDEODRIVER
+  // names them.
+  static std::unique_ptr<SdlBackend> Create(std::string& error, bool* noDisplay = nullptr);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -158,6 +160,7 @@ class SdlBackend : public Backend {
 
   std::vector<pid_t> children_;
   bool released_ = false;
+  bool noDisplay_ = false;
 
   struct Audio;
   std::unique_ptr<Audio> audio_;
