@@ -92,6 +92,6 @@ void ClipCursorTo(FrmMain& w, const ClipRect* rect);
 // Opens a web address in the desktop's browser.
 void OpenUrl(FrmMain& w, const std::string& address);
 // Ends the program at once: cursor released and shown, log closed.
-[[noreturn]] void EndProgram(FrmMain& w, int code);
+[[noreturn]] void EndProgram(FrmMain& w, int code, const char* signal = nullptr);
 
 }  // namespace rw

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/safe_file.h"
+#include "platform/stop_signal.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
 
@@ -23,6 +24,10 @@ int RunGame(Backend& backend, const GameOptions& options) {
   SetWriteFailureNotice([&main = *w](const std::string& text) {
     MsgBox(main, text, MsgButtons::Ok, MsgIcon::Exclamation);
   });
+  // A stop signal closes the window as its close button does.
+  static FrmMain* closing = nullptr;
+  closing = w.get();
+  SetStopHandler([](int signal) { UnloadAndEnd(*closing, StopSignalName(signal)); });
   Form_Load(*w);
   // From here the game is driven by events until the window closes.
   for (;;) {

@@ -20,6 +20,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/compose_cache.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/stop_signal.h"
 #include "shell/game.h"
 
 namespace {
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
   options.configDir = args.configDir;
   options.seed = args.seed;
 
+  // SIGTERM, SIGINT and SIGHUP close the game as its close button does.
+  rw::CatchStopSignals();
   std::unique_ptr<rw::Backend> backend;
   if (args.headless) {
     std::vector<std::string> errors;

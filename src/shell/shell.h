@@ -26,6 +26,7 @@ inline const char* kSettingsFile = "rwg.ini";
 
 // Closes the window as the home screen's Exit does: the unload handler,
 // then the end of the program.
-[[noreturn]] void UnloadAndEnd(FrmMain& w);
+// signal: the name of the stop signal that closes the window, if one did.
+[[noreturn]] void UnloadAndEnd(FrmMain& w, const char* signal = nullptr);
 
 }  // namespace rw

@@ -167,7 +167,7 @@ void OpenUrl(FrmMain& w, const std::string& address) {
   Host().OpenUrl(address);
 }
 
-void EndProgram(FrmMain& w, int code) {
+void EndProgram(FrmMain& w, int code, const char* signal) {
   // However the program ends, the player gets the pointer back.
   if (HasBackend()) {
     if (w.cursorClipped) ClipCursorTo(w, nullptr);
@@ -177,7 +177,11 @@ void EndProgram(FrmMain& w, int code) {
       LogLine("cursor").Str("op", "show").Int("count", 0);
     }
   }
-  LogLine("end").Int("code", code);
+  {
+    LogLine end("end");
+    end.Int("code", code);
+    if (signal) end.Str("signal", signal);
+  }
   CloseLog();
   std::fflush(nullptr);
   std::exit(code);

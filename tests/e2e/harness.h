@@ -65,23 +65,32 @@ class GameRun {
   // With relativePaths the program starts in the run's folder and is given
   // every path relative to it.
   int Run(const std::string& script, const std::string& flags = "", bool relativePaths = false) {
-    std::ofstream(file("script.txt")) << script;
-    const auto path = [&](const fs::path& p) {
-      return "'" + (relativePaths ? p.lexically_relative(root_) : p).string() + "'";
-    };
-    // Nor the machine's defaults.
-    const std::string cd = relativePaths ? "cd '" + root_.string() + "' && " : "";
-    const std::string cmd =
-        cd + "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " + std::string(REEDWING_PROGRAM) +
-        " --headless --script " + path(file("script.txt")) + " --game-dir " + path(game()) +
-        " --config-dir " + path(config()) + " --log " + path(file("log.jsonl")) + " --seed 1 " +
-        flags + " > '" + file("stdout.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
+    const int status = std::system(Command(script, flags, relativePaths).c_str());
+    log_ = ReadFile(file("log.jsonl"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The same run started in the background; Finish waits for it and
+  // returns its exit code (-1 when a signal ended it).
+  pid_t Start(const std::string& script, const std::string& flags = "") {
+    const std::string cmd = "exec env " + Command(script, flags, false);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+  int Finish(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
     log_ = ReadFile(file("log.jsonl"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   const std::string& log() const { return log_; }
+  // The log as written so far, while the run goes on.
+  std::string LogSoFar() const { return ReadFile(file("log.jsonl")); }
   std::vector<std::string> LogLines(const std::string& event) const {
     std::vector<std::string> lines;
     std::istringstream in(log_);
@@ -94,6 +103,20 @@ class GameRun {
   std::string Dump(const std::string& name) const { return ReadFile(file(name)); }
 
  private:
+  std::string Command(const std::string& script, const std::string& flags,
+                      bool relativePaths) const {
+    std::ofstream(file("script.txt")) << script;
+    const auto path = [&](const fs::path& p) {
+      return "'" + (relativePaths ? p.lexically_relative(root_) : p).string() + "'";
+    };
+    // Nor the machine's defaults.
+    const std::string cd = relativePaths ? "cd '" + root_.string() + "' && " : "";
+    return cd + "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " + std::string(REEDWING_PROGRAM) +
+           " --headless --script " + path(file("script.txt")) + " --game-dir " + path(game()) +
+           " --config-dir " + path(config()) + " --log " + path(file("log.jsonl")) + " --seed 1 " +
+           flags + " > '" + file("stdout.txt").string() + "' 2>&1";
+  }
+
   fs::path root_;
   std::string log_;
 };

@@ -12,6 +12,7 @@
 #include "platform/image/image_io.h"
 #include "platform/log.h"
 #include "platform/media_info.h"
+#include "platform/stop_signal.h"
 
 namespace rw {
 namespace {
@@ -85,7 +86,15 @@ double HeadlessBackend::Now() {
   return now_;
 }
 
+// A stop signal closes the game as the close button does; without a game
+// the run simply ends.
+void HeadlessBackend::StopOnSignal() {
+  int sig = TakeStopSignal();
+  if (sig && !RunStopHandler(sig)) std::exit(0);
+}
+
 void HeadlessBackend::SleepUntil(double deadline) {
+  StopOnSignal();
   if (deadline > now_) {
     now_ = deadline;
     MovedClock();
@@ -103,6 +112,7 @@ std::string HeadlessBackend::ResolveOutput(const std::string& path) const {
 }
 
 bool HeadlessBackend::PollEvent(InputEvent& ev) {
+  StopOnSignal();
   if (++idleCalls_ > kSpinLimit) Stuck("the game polls for input without sleeping", now_);
   if (!queue_.empty()) {
     ev = std::move(queue_.front());
@@ -154,6 +164,7 @@ bool HeadlessBackend::PollEvent(InputEvent& ev) {
 }
 
 void HeadlessBackend::WaitEvent(double deadline) {
+  StopOnSignal();
   if (InputReady()) return;
   if (std::isnan(deadline)) deadline = std::numeric_limits<double>::infinity();
   // Held by a wait line: time passes up to the deadline or the wait's end.

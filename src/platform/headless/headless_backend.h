@@ -89,6 +89,7 @@ class HeadlessBackend : public Backend {
   bool Held() const { return holding_ && now_ < holdUntil_; }
   std::string ResolveOutput(const std::string& path) const;
   void MovedClock();
+  void StopOnSignal();
 
   std::vector<ScriptLine> script_;
   size_t next_ = 0;

@@ -23,6 +23,7 @@
 #include "platform/sdl/display_choice.h"
 #include "platform/sdl/row_sync.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/stop_signal.h"
 
 extern char** environ;
 
@@ -81,15 +82,6 @@ void ReleaseAtExit() {
   if (g_live) g_live->Release();
 }
 
-// A request to stop (Ctrl+C, the session ending) is noted here and acted on
-// by the main thread at its next call into the backend, where SDL may be
-// used safely.
-volatile sig_atomic_t g_stopSignal = 0;
-
-void OnStopSignal(int sig) {
-  g_stopSignal = sig;
-}
-
 // A crash: give the pointer back as far as possible, then die as the
 // signal would. A release that hangs is cut short.
 void OnCrashSignal(int sig) {
@@ -111,8 +103,11 @@ void InstallSignalHandlers() {
     sa.sa_flags = flags;
     sigaction(sig, &sa, nullptr);
   };
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) install(sig, OnStopSignal, 0);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  // A request to stop (Ctrl+C, the session ending) is noted and answered by
+  // the main thread at its next call into the backend, where SDL may be used
+  // safely. Ctrl+\ still ends the program at once, the pointer given back.
+  CatchStopSignals();
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT})
     install(sig, OnCrashSignal, SA_RESETHAND);
 }
 
@@ -375,11 +370,13 @@ void SdlBackend::ReleasePointer() {
 }
 
 void SdlBackend::StopOnSignal() {
-  int sig = g_stopSignal;
+  int sig = TakeStopSignal();
   if (!sig) return;
+  // The game closes as its close button does, and ends the program.
+  if (RunStopHandler(sig)) return;
+  // No game: the window alone is closed.
   Release();
-  signal(sig, SIG_DFL);
-  raise(sig);
+  std::exit(0);
 }
 
 void SdlBackend::Release() {

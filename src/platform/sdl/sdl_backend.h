@@ -74,8 +74,8 @@ class SdlBackend : public Backend {
  private:
   SdlBackend() = default;
   bool Init(std::string& error);
-  // Ends the program as a stop signal asks, once the desktop has its
-  // pointer back.
+  // Answers a stop signal: the game's close (or, without a game, the
+  // window's) and the end of the program.
   void StopOnSignal();
 
   // Where the picture lies in the window after a size or mode change.
