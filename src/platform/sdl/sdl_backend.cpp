@@ -383,6 +383,7 @@ void SdlBackend::Release() {
   if (released_) return;
   released_ = true;
   ReleasePointer();
+  if (!children_.empty()) ReapChildren();
   audio_.reset();
   for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
   ownedCursors_.clear();
@@ -403,6 +404,8 @@ double SdlBackend::Now() {
 }
 
 void SdlBackend::SleepUntil(double deadline) {
+  // A browser that has closed is reaped wherever the game waits.
+  if (!children_.empty()) ReapChildren();
   for (;;) {
     StopOnSignal();
     double now = Now();
@@ -958,6 +961,7 @@ MsgAnswer SdlBackend::MessageBoxWithDefault(const std::string& text, MsgButtons 
       redraw = false;
     }
     StopOnSignal();
+    if (!children_.empty()) ReapChildren();
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, 250)) continue;
     int x = 0, y = 0;
@@ -1076,9 +1080,15 @@ void SdlBackend::WarpMouse(int x, int y) {
 void SdlBackend::OpenUrl(const std::string& address) {
   // The address is one argument of its own: no shell ever reads it.
   char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
+  // The browser gets the standard three and nothing else of ours: not the
+  // log, the display's socket or the sound device.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0)
+  if (posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ) == 0)
     children_.push_back(pid);
+  posix_spawn_file_actions_destroy(&actions);
 }
 
 void SdlBackend::ReapChildren() {
