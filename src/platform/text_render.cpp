@@ -103,8 +103,9 @@ class FontLibrary {
     }
     faces_[1] = OpenFace({"DejaVu Sans:bold", "sans:bold"}, kBoldFallbackFile);
     faces_[0] = OpenFace({"DejaVu Sans", "sans"}, kRegularFallbackFile);
-    // The faces are open: fontconfig's tables are not needed any more.
-    if (fcStarted_) FcFini();
+    // fontconfig stays up: the window's decorations and other users in the
+    // process share its one configuration, and tearing it down under them
+    // ends the program in fontconfig's own assertion.
     // One face serves both weights when only one was found.
     if (!faces_[0]) faces_[0] = faces_[1];
     if (!faces_[1]) faces_[1] = faces_[0];

@@ -387,6 +387,11 @@ void SdlBackend::Release() {
   audio_.reset();
   for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
   ownedCursors_.clear();
+  if (renderer_) {
+    FreeRendered();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (window_) {
     // Leaving full screen gives the desktop its mode back.
     SDL_SetWindowFullscreen(window_, 0);
@@ -644,7 +649,23 @@ void SdlBackend::Layout() {
 
 SDL_Surface* SdlBackend::Target() {
   if (!window_) return nullptr;
-  if (!surface_) surface_ = SDL_GetWindowSurface(window_);
+  if (!surface_ && !renderer_) surface_ = SDL_GetWindowSurface(window_);
+  if (!surface_ && !renderer_) {
+    // A desktop whose windows have no surface of their own without an
+    // accelerated renderer (Wayland): the picture goes through a texture.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return nullptr;
+  }
+  if (!surface_ && renderer_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, windowW_, windowH_, 32, SDL_PIXELFORMAT_RGB888);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 windowW_, windowH_);
+    if (!surface_ || !texture_) {
+      FreeRendered();
+      return nullptr;
+    }
+    fullRedraw_ = true;
+  }
   if (surface_ && (surface_->w != windowW_ || surface_->h != windowH_)) {
     Keep();
     Layout();
@@ -684,6 +705,7 @@ void SdlBackend::Keep() {
 
 void SdlBackend::DropSurface() {
   Keep();
+  if (renderer_) FreeRendered();
   surface_ = nullptr;
   fullRedraw_ = true;
 }
@@ -837,6 +859,32 @@ SDL_Rect SdlBackend::DrawRows(SDL_Surface* target, int y0, int y1) {
   return SDL_Rect{dst_.x, dst_.y + d0, dst_.w, d1 - d0};
 }
 
+void SdlBackend::FreeRendered() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+}
+
+bool SdlBackend::ShowSurface(const SDL_Rect* rect) {
+  if (!renderer_) {
+    return (rect ? SDL_UpdateWindowSurfaceRects(window_, rect, 1)
+                 : SDL_UpdateWindowSurface(window_)) == 0;
+  }
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  SDL_Rect r = whole;
+  if (rect) SDL_IntersectRect(rect, &whole, &r);
+  if (r.w > 0 && r.h > 0 &&
+      SDL_UpdateTexture(texture_, &r,
+                        static_cast<Uint8*>(surface_->pixels) +
+                            static_cast<size_t>(r.y) * surface_->pitch + r.x * 4,
+                        surface_->pitch) != 0)
+    return false;
+  // A renderer shows whole frames only.
+  return SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0 &&
+         (SDL_RenderPresent(renderer_), true);
+}
+
 void SdlBackend::Flush() {
   SDL_Surface* target = Target();
   if (!target) {
@@ -859,7 +907,7 @@ void SdlBackend::Flush() {
         heldY_ = offY_;
       }
     }
-    ok = SDL_UpdateWindowSurface(window_) == 0;
+    ok = ShowSurface(nullptr);
   } else {
     SDL_Rect r{heldX_, heldY_ + dirtyTop_, kPictureW, dirtyBottom_ - dirtyTop_};
     if (!held_) {
@@ -867,7 +915,7 @@ void SdlBackend::Flush() {
       r = DrawRows(target, dirtyTop_, dirtyBottom_);
       if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     }
-    ok = r.w <= 0 || r.h <= 0 || SDL_UpdateWindowSurfaceRects(window_, &r, 1) == 0;
+    ok = r.w <= 0 || r.h <= 0 || ShowSurface(&r);
   }
   if (!ok) {
     // The surface went stale (the window changed size): fetch it again next time.

@@ -91,6 +91,11 @@ class SdlBackend : public Backend {
   void Keep();
   // Lets the window surface go (it is fetched again at the next present).
   void DropSurface();
+  // The picture's surface and texture when the window shows it through a
+  // renderer.
+  void FreeRendered();
+  // Shows the surface's rectangle (null: all of it) in the window.
+  bool ShowSurface(const SDL_Rect* rect);
   // Draws rows [y0, y1) of shown_ into the window surface and returns the
   // window rectangle they cover.
   SDL_Rect DrawRows(SDL_Surface* target, int y0, int y1);
@@ -107,7 +112,11 @@ class SdlBackend : public Backend {
   SDL_Cursor* CursorFor(CursorShape shape);
 
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // the window's surface; null when it must be fetched again
+  // The window's surface; null when it must be fetched again. Where the
+  // window has none, a surface of ours shown through renderer_'s texture.
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
   int windowW_ = 0, windowH_ = 0;
   int desktopW_ = 640, desktopH_ = 480;
   int display_ = 0;  // the monitor the window opens on
