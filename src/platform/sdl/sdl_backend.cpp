@@ -35,12 +35,21 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace rw {
 
+namespace {
+void ReleaseAtExit();
+}  // namespace
+
 struct SdlBackend::Audio {
   // Without a sound device the game plays on in silence.
   SdlAudio& Device() {
     if (!tried) {
       tried = true;
       device.Open();
+      // Opening the device loads the mixer, whose tables the program's end
+      // frees in the reverse order of their making: the window is released
+      // (and the device closed) before them, not after.
+      static bool again = false;
+      if (!again) again = std::atexit(ReleaseAtExit) == 0;
     }
     return device;
   }
