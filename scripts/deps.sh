@@ -42,6 +42,7 @@ PACKAGES=(
   pkg-config
   xauth
   xdotool
+  weston
   xvfb
 )
 
