@@ -110,7 +110,8 @@ class Backend {
   // size = back to the desktop window. False when the display refuses.
   virtual bool ChangeDisplayMode(int width, int height) = 0;
   // The desktop window's picture enlarged by a whole number (1 = pixel for
-  // pixel, as the game was made), as far as the window holds it; full
+  // pixel, as the game was made), as far as the window holds it, or by the
+  // largest the window holds (kAutoPictureScale, display_scale.h); full
   // screen fills the screen whatever this says. Pictureless backends
   // ignore it.
   virtual void SetPictureScale(int scale) {}

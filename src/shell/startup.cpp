@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frontend/frontend.h"
+#include "platform/display_scale.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -114,8 +115,11 @@ void Form_Load(FrmMain& w) {
 
   w.FullScreen =
       static_cast<Integer>(GetPrivateProfileInt("Settings", "FullScreen", 0, kSettingsFile));
-  // A large desktop may show the window's picture enlarged (1 = as made).
-  Host().SetPictureScale(GetPrivateProfileInt("Settings", "Scale", 1, kSettingsFile));
+  // A large desktop shows the window's picture enlarged: by the largest
+  // whole factor the screen holds (auto), or as the setting says (1 = as
+  // made).
+  Host().SetPictureScale(
+      PictureScaleSetting(GetPrivateProfileString("Settings", "Scale", "auto", 16, kSettingsFile)));
   if (w.FullScreen != 0) {
     w.chkFullScreen.value = 1;
     ChangeResolution(w, 640, 480);

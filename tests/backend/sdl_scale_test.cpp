@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/offscreen_window.h"
+#include "platform/display_scale.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace rw {
@@ -58,10 +59,16 @@ TEST_F(SdlScaleTest, AWholeNumberAsFarAsTheWindowHoldsIt) {
     int windowW, windowH, scale;
     int shown;  // the enlargement that results
   } cases[] = {
-      {1600, 1200, 2, 2},  {1600, 1200, 3, 2},  // three times would not fit
-      {2000, 1500, 3, 3},  {1279, 1000, 2, 1},  // one column short of twice
-      {1600, 1200, 1, 1},  {1600, 1200, 0, 1},  // nonsense reads as 1
-      {1600, 1200, -4, 1},
+      {1600, 1200, 2, 2},
+      {1600, 1200, 3, 2},  // three times would not fit
+      {2000, 1500, 3, 3},
+      {1279, 1000, 2, 1},  // one column short of twice
+      {1600, 1200, 1, 1},
+      {1600, 1200, -4, 1},  // nonsense reads as 1
+      // auto: the largest whole factor the screen holds
+      {1920, 1080, kAutoPictureScale, 2},
+      {2000, 1500, kAutoPictureScale, 3},
+      {1024, 768, kAutoPictureScale, 1},
   };
   for (const auto& c : cases) {
     backend_->SetPictureScale(c.scale);

@@ -178,6 +178,26 @@ TEST(Startup, LargeFontsAskTwiceAndYesTwiceGoesFullScreen) {
   EXPECT_GE(displays, 2u);
 }
 
+// A desktop scaled by a whole factor is not large fonts; larger text on top
+// of one is.
+TEST(Startup, OnlyLargerTextThanAWholeDesktopScaleAsksForSmallFonts) {
+  const struct {
+    int dpi;
+    size_t boxes;
+    int twips;
+  } cases[] = {{96, 0, 15},  {104, 0, 15}, {120, 1, 12}, {144, 1, 10},
+               {192, 0, 15}, {240, 1, 12}, {288, 0, 15}};
+  for (const auto& c : cases) {
+    GameRun run;
+    WriteSeason(run.game() / "season.dat", 0, 10, 1);
+    ASSERT_EQ(run.Run("answer no\nwait 6\ndump state.json\n", "--dpi " + std::to_string(c.dpi)), 0);
+    EXPECT_EQ(run.LogLines("msgbox").size(), c.boxes) << c.dpi << " dpi";
+    if (c.boxes == 0) {
+      EXPECT_EQ(JsonNumber(run.Dump("state.json"), "TwipsPerPixelX"), c.twips) << c.dpi << " dpi";
+    }
+  }
+}
+
 TEST(Startup, LargeFontsAndNoEndsTheProgramBeforeAnyScreen) {
   GameRun run;
   WriteSeason(run.game() / "season.dat", 0, 10, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/display_scale.h"
 #include "platform/headless/script.h"
 
 namespace rw {
@@ -42,7 +43,8 @@ class HeadlessBackend : public Backend {
 
   void ShowWindow() override { shown_ = true; }
   void Present(const Surface& frame, bool force) override;
-  int Dpi() override { return options_.dpi; }
+  // The density given, read as a desktop's would be (display_scale.h).
+  int Dpi() override { return GameDpi(options_.dpi); }
   void DesktopSize(int& width, int& height) override;
   bool ChangeDisplayMode(int width, int height) override;
 

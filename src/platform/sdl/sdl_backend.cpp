@@ -17,6 +17,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/display_scale.h"
 #include "platform/image/image_io.h"
 #include "platform/msgbox_draw.h"
 #include "platform/paths.h"
@@ -627,8 +628,7 @@ void SdlBackend::ShowWindow() {
 void SdlBackend::Layout() {
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
   // The whole-number enlargement asked for, as far as the window holds it.
-  const int whole =
-      fullScreen_ ? 1 : std::min({pictureScale_, windowW_ / kPictureW, windowH_ / kPictureH});
+  const int whole = fullScreen_ ? 1 : WholePictureScale(pictureScale_, windowW_, windowH_);
   // A window too small for the picture shows it scaled down, as full
   // screen does.
   scaled_ = fullScreen_ || whole > 1 || windowW_ < kPictureW || windowH_ < kPictureH;
@@ -938,7 +938,7 @@ void SdlBackend::Flush() {
 }
 
 void SdlBackend::SetPictureScale(int scale) {
-  pictureScale_ = std::clamp(scale, 1, 16);
+  pictureScale_ = scale == kAutoPictureScale ? scale : std::clamp(scale, 1, 16);
   DropSurface();
   Layout();
   fullRedraw_ = pending_ = true;
@@ -947,11 +947,8 @@ void SdlBackend::SetPictureScale(int scale) {
 
 int SdlBackend::Dpi() {
   float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (SDL_GetDisplayDPI(display_, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 96;
-  // Measured densities of an unscaled desktop scatter around 96; only a
-  // desktop set to larger text (120 and up) counts as large fonts.
-  if (hdpi < 110.0f) return 96;
-  return static_cast<int>(std::lround(hdpi));
+  if (SDL_GetDisplayDPI(display_, &ddpi, &hdpi, &vdpi) != 0) return 96;
+  return GameDpi(hdpi);
 }
 
 void SdlBackend::DesktopSize(int& width, int& height) {

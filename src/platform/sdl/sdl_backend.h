@@ -143,7 +143,7 @@ class SdlBackend : public Backend {
   // Placement: 1:1 at (offX_, offY_), or scaled into dst_.
   bool fullScreen_ = false;
   bool scaled_ = false;
-  int pictureScale_ = 1;  // the whole-number enlargement the settings ask for
+  int pictureScale_ = 1;  // the whole-number enlargement the settings ask for, or auto
   int offX_ = 0, offY_ = 0;
   SDL_Rect dst_{0, 0, 640, 480};
   std::vector<int> scaleX_;  // source column of each destination column
