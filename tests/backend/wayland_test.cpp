@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a Wayland desktop: weston on a virtual X screen (its headless
 // backend offers no seat, and SDL's Wayland driver needs one for the mouse),
-// the game through SDL's Wayland driver. It starts, shows the home screen as
-// the headless run draws it, and a click on "Exit" ends it.
+// the game through SDL's Wayland driver. It starts, shows its splash as the
+// headless run draws it, and a click on "Exit" on the home screen ends it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -151,20 +151,22 @@ class WaylandDesktop : public ::testing::Test {
   pid_t xvfb_ = -1, weston_ = -1, game_ = -1;
 };
 
-TEST_F(WaylandDesktop, StartsShowsTheHomeScreenAndExitsOnAClick) {
+TEST_F(WaylandDesktop, StartsShowsItsPicturesAndExitsOnAClick) {
   const std::string game = MakeGameDir();
   WriteSeason(game);
   // The picture as made, centred on the 1920 x 1080 screen.
   dir_.Write("config/rwg.ini", "[Settings]\r\nScale=1\r\n");
-  // The home screen as the headless run draws it.
-  dir_.Write("script.txt", "wait 8\nmove -300 -300\nwait 1\nshot home.png\n");
+  // The splash's two pictures as the headless run draws them (the home
+  // screen's weather follows the clock, which differs between the runs).
+  dir_.Write("script.txt", "wait 2\nshot logo1.png\nwait 2\nshot logo2.png\n");
   ASSERT_EQ(std::system((std::string(REEDWING_PROGRAM) + " --headless --script '" +
                          (dir_ / "script.txt") + "' --game-dir '" + game + "' --config-dir '" +
                          (dir_ / "config") + "' > /dev/null 2>&1")
                             .c_str()),
             0);
-  Surface home;
-  ASSERT_TRUE(LoadImageFile(dir_ / "home.png", home));
+  Surface logos[2];
+  ASSERT_TRUE(LoadImageFile(dir_ / "logo1.png", logos[0]));
+  ASSERT_TRUE(LoadImageFile(dir_ / "logo2.png", logos[1]));
   WriteSeason(game);
   const std::string log = dir_ / "log.jsonl";
   game_ =
@@ -174,17 +176,15 @@ TEST_F(WaylandDesktop, StartsShowsTheHomeScreenAndExitsOnAClick) {
              "XDG_CONFIG_DIRS=" + (dir_ / "xdg")},
             dir_ / "game.txt", dir_.Path());
   ASSERT_GT(game_, 0);
-  // The season is read once the splash is over; the home screen follows.
-  ASSERT_TRUE(
-      WaitFor([&] { return dir_.Read("log.jsonl").find("season.dat") != std::string::npos; }, 60))
-      << dir_.Read("game.txt") << dir_.Read("log.jsonl");
   // The pointer out of the picture, then the desktop's own screenshots
-  // until the home screen shows (a busy machine draws it later).
+  // while the splash stands (four and a half seconds).
   ASSERT_EQ(Xdotool("mousemove 5 5"), 0);
+  ASSERT_TRUE(
+      WaitFor([&] { return dir_.Read("log.jsonl").find("logo1.bmp") != std::string::npos; }, 60))
+      << dir_.Read("game.txt") << dir_.Read("log.jsonl");
   Surface desktop;
   long differ = -1;
-  for (int attempt = 0; attempt < 20 && differ != 0; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int attempt = 0; attempt < 12 && differ != 0; ++attempt) {
     const fs::path shots = fs::path(dir_.Path()) / ("shots" + std::to_string(attempt));
     fs::create_directories(shots);
     pid_t shooter = Spawn(
@@ -197,20 +197,29 @@ TEST_F(WaylandDesktop, StartsShowsTheHomeScreenAndExitsOnAClick) {
     ASSERT_TRUE(LoadImageFile(shotPath, desktop)) << shotPath;
     ASSERT_EQ(desktop.Width(), 1920);
     ASSERT_EQ(desktop.Height(), 1080);
-    // The same pixel for pixel on the desktop.
-    differ = 0;
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) differ += desktop.Row(300 + y)[640 + x] != home.Row(y)[x];
+    // Either picture, pixel for pixel, centred on the desktop.
+    for (const Surface& logo : logos) {
+      long d = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) d += desktop.Row(300 + y)[640 + x] != logo.Row(y)[x];
+      if (differ < 0 || d < differ) differ = d;
+    }
+    if (differ != 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   if (differ != 0) {
     // What the desktop showed last, kept for a look.
     const std::string seen = (fs::temp_directory_path() / "reedwing-wayland-seen.png").string();
     SavePngFile(seen, desktop);
-    ADD_FAILURE() << differ << " pixels unlike the headless picture; the desktop: " << seen;
+    ADD_FAILURE() << differ << " pixels unlike the headless splash; the desktop: " << seen;
   }
   EXPECT_EQ(desktop.Row(100)[100], 0u) << "not black around the picture";
 
-  // "Exit Reedwing" on the home screen, clicked on the desktop.
+  // "Exit Reedwing" on the home screen, clicked on the desktop once the
+  // season is read (the splash is over).
+  ASSERT_TRUE(
+      WaitFor([&] { return dir_.Read("log.jsonl").find("season.dat") != std::string::npos; }, 60))
+      << dir_.Read("game.txt") << dir_.Read("log.jsonl");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_EQ(Xdotool("mousemove " + std::to_string(640 + 27) + " " + std::to_string(300 + 282) +
                     " click 1"),
             0);
