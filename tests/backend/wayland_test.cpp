@@ -169,12 +169,20 @@ TEST_F(WaylandDesktop, StartsShowsItsPicturesAndExitsOnAClick) {
   ASSERT_TRUE(LoadImageFile(dir_ / "logo2.png", logos[1]));
   WriteSeason(game);
   const std::string log = dir_ / "log.jsonl";
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + dir_.Path(),
+                                  "XDG_RUNTIME_DIR=" + runtime_, "WAYLAND_DISPLAY=reedwing-test",
+                                  "SDL_VIDEODRIVER=wayland", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_CONFIG_DIRS=" + (dir_ / "xdg"),
+                                  // The sanitizer build: the window's decorations (libdecor), the
+                                  // Wayland client library and the GL driver the renderer loads
+                                  // leave their allocations to the process end; the game's own
+                                  // leaks are looked for on the other displays.
+                                  "LSAN_OPTIONS=detect_leaks=0"};
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    env.push_back(std::string("ASAN_OPTIONS=") + asan);
   game_ =
       Spawn({REEDWING_PROGRAM, "--game-dir", game, "--config-dir", dir_ / "config", "--log", log},
-            {"PATH=/usr/bin:/bin", "HOME=" + dir_.Path(), "XDG_RUNTIME_DIR=" + runtime_,
-             "WAYLAND_DISPLAY=reedwing-test", "SDL_VIDEODRIVER=wayland", "SDL_AUDIODRIVER=dummy",
-             "XDG_CONFIG_DIRS=" + (dir_ / "xdg")},
-            dir_ / "game.txt", dir_.Path());
+            env, dir_ / "game.txt", dir_.Path());
   ASSERT_GT(game_, 0);
   // The pointer out of the picture, then the desktop's own screenshots
   // while the splash stands (four and a half seconds).
