@@ -46,15 +46,17 @@ check_tests() {
   local root=$work/tests
   bare_root "$root"
   # The committed HEAD, as a clone: no build folder or uncommitted file of
-  # this work tree goes with it.
-  local src=$root/root/reedwing
+  # this work tree goes with it. Outside /root, which only root may enter:
+  # the tests play some games as "nobody".
+  local src=$root/build/reedwing
+  mkdir -p -m 755 "$root/build"
   git init -q "$src"
   git -C "$src" fetch -q "$repo" HEAD
   git -C "$src" checkout -q FETCH_HEAD
   local start=$SECONDS
   if ! chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     CMAKE_BUILD_PARALLEL_LEVEL="${JOBS:-4}" CTEST_PARALLEL_LEVEL="${JOBS:-4}" \
-    /bin/bash -c "cd /root/reedwing && bash scripts/test.sh -j${JOBS:-4}" >"$work/tests.log" 2>&1; then
+    /bin/bash -c "cd /build/reedwing && bash scripts/test.sh -j${JOBS:-4}" >"$work/tests.log" 2>&1; then
     tail -60 "$work/tests.log" >&2
     cp "$work/tests.log" /tmp/reedwing-debian-tests.log
     echo "the tests fail on a bare Debian 12 (whole log: /tmp/reedwing-debian-tests.log)" >&2
