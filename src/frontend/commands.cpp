@@ -14,6 +14,7 @@
 #include "season/season.h"
 #include "shell/shell.h"
 #include "shooting/shooting.h"
+#include "tables/guns.h"
 
 #ifndef REEDWING_URL_ZIVOD
 #define REEDWING_URL_ZIVOD "links/zivod.html"
@@ -85,7 +86,7 @@ void EnterHuntingSurface(FrmMain& w) {
 }
 
 void StartHunting(FrmMain& w) {
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   const SeasonRecord& s = w.Season;
   if (s.Citations >= 3) {
     w.ScreenState = kScreenNewSeason;
@@ -109,23 +110,23 @@ void StartHunting(FrmMain& w) {
 void Home(FrmMain& w, int Index) {
   switch (Index) {
     case 0:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       if (SeasonStarted(w.Season)) DataSave(w);
       UnloadAndEnd(w);
     case 1:
       StartHunting(w);
       break;
     case 2:
-      PlayCue("\\audio\\if2.wav");
+      PlayCueFile("\\audio\\if2.wav");
       SetAmbientTimer(w, false);
       LayOut(w, kScreenCab);
       break;
     case 3:
-      PlayCue("\\audio\\if3.wav");
+      PlayCueFile("\\audio\\if3.wav");
       LayOut(w, kScreenTailgate);
       break;
     case 4:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       EnterHuntingSurface(w);
       GoHuntingArcade(w);
       break;
@@ -137,18 +138,18 @@ void Home(FrmMain& w, int Index) {
 void Cab(FrmMain& w, int Index) {
   switch (Index) {
     case 0:
-      PlayCue("\\audio\\if5.wav");
+      PlayCueFile("\\audio\\if5.wav");
       SetAmbientTimer(w, true);
       StopCDAudio(w);
       LayOut(w, kScreenHome);
-      PlayCue("\\audio\\if6.wav");
+      PlayCueFile("\\audio\\if6.wav");
       break;
     case 1:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       LayOut(w, kScreenLaptop);
       break;
     case 2:
-      PlayCue("\\audio\\if7.wav");
+      PlayCueFile("\\audio\\if7.wav");
       w.PreviousLocationType = w.Season.LocationType;
       LayOut(w, kScreenBooklet);
       break;
@@ -165,15 +166,15 @@ void Cab(FrmMain& w, int Index) {
 }
 
 void Tailgate(FrmMain& w, int Index) {
-  if (Index < 0 || Index > 3) return;
+  if (Index < 0 || Index > guns::kCount) return;
   if (Index > 0) w.Season.GunType = static_cast<Integer>(Index);
   LayOut(w, kScreenHome);
-  PlayCue("\\audio\\if4.wav");
+  PlayCueFile("\\audio\\if4.wav");
 }
 
 void Booklet(FrmMain& w, int Index) {
   if (Index < 0 || Index > 4) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   if (Index > 0) {
     w.Season.LocationType = static_cast<Integer>(Index);
     // Driving somewhere else takes a day.
@@ -185,7 +186,7 @@ void Booklet(FrmMain& w, int Index) {
 
 void BlindMap(FrmMain& w, int Index) {
   if (Index == 0) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     Integer next = kScreenHome;
     if (w.OutingOver) {
       CheckForViolation(w);
@@ -211,7 +212,7 @@ void BlindMap(FrmMain& w, int Index) {
 
 void Laptop(FrmMain& w, int Index) {
   if (Index < 0 || Index > 5) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   switch (Index) {
     case 0:
       LayOut(w, kScreenCab);
@@ -244,14 +245,14 @@ void Laptop(FrmMain& w, int Index) {
 
 void Options(FrmMain& w, int Index) {
   if (Index != 0 && Index != 1) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   HideOptionControls(w);
   LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
 }
 
 void WebLinks(FrmMain& w, int Index) {
   if (Index < 0 || Index > 5) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   if (Index <= 1) {
     LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
     return;
@@ -262,7 +263,7 @@ void WebLinks(FrmMain& w, int Index) {
 
 void Help(FrmMain& w, int Index) {
   if (Index < 0 || Index > 3) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   switch (Index) {
     case 0:
       LayOut(w, kScreenCab);
@@ -308,12 +309,12 @@ void DecoyScreen(FrmMain& w, int Index) {
 
 void NewSeason(FrmMain& w, int Index) {
   if (Index == 0) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     w.txtPlayerName.visible = false;
     MsgBox(w, "Season will Not be started...", MsgButtons::Ok, MsgIcon::None);
     LayOut(w, kScreenLaptop);
   } else if (Index == 1) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     if (NameIsEmpty(w.txtPlayerName.text)) {
       MsgBox(w, "Please enter a name...", MsgButtons::Ok, MsgIcon::None);
       ShowNameBox(w);
@@ -328,7 +329,7 @@ void NewSeason(FrmMain& w, int Index) {
 
 }  // namespace
 
-void PlayCue(const char* gamePath) {
+void PlayCueFile(const char* gamePath) {
   SndPlaySound(gamePath, SoundMode::Async);
 }
 
@@ -415,7 +416,7 @@ void lblMainScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float
       break;
     case kScreenDuckGuide:
       if (Index == 0 || Index == 1) {
-        PlayCue(kClick);
+        PlayCueFile(kClick);
         LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
       }
       break;

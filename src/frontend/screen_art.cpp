@@ -8,6 +8,7 @@
 #include "rules/rules.h"
 #include "season/calendar.h"
 #include "season/season.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -62,9 +63,7 @@ std::string ScreenArtFile(const GameState& g) {
 }
 
 const char* GunName(Integer gun) {
-  static const char* const kGuns[] = {"None Selected", "12-ga. Over and Under",
-                                      "12-ga. Pump Action", "12-ga. Automatic"};
-  return gun >= 0 && gun <= 3 ? kGuns[gun] : "Unknown";
+  return gun >= 0 && gun <= guns::kCount ? guns::kTable[static_cast<size_t>(gun)].name : "Unknown";
 }
 
 std::array<std::string, 3> HomeStatusLines(const GameState& g) {

@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/safe_file.h"
 #include "rules/rules.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -31,9 +32,9 @@ const HotspotPlace kLayout[] = {
     {3, 76, 120, 38, 38, "Tune the Radio..."},
     // tailgate
     {0, 292, 430, 71, 49, "Close the Tailgate"},
-    {1, 182, 142, 390, 33, "2 Shots - Fastest Firing - Fast Reload"},
-    {2, 170, 176, 402, 29, "3 Shots - Slow Firing - Slow Reload"},
-    {3, 162, 204, 390, 30, "3 Shots - Fast Firing - Fast Reload"},
+    {1, 182, 142, 390, 33, guns::kTable[1].tailgateTip},
+    {2, 170, 176, 402, 29, guns::kTable[2].tailgateTip},
+    {3, 162, 204, 390, 30, guns::kTable[3].tailgateTip},
     // destination booklet
     {0, 2, 226, 103, 43, "Close the Destination Booklet"},
     {1, 134, 36, 191, 171, "Pass Shooting Hunting"},

@@ -64,7 +64,7 @@ void DecoyDetour(FrmMain& w) {
   w.lblAttraction.enabled = false;
   w.picPlay.visible = true;
   Refresh(w);
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(s.GunType) + ".bmp"));
+  LoadGunSheet(w);
   DrawDecoysToLandscape(w);
 }
 

@@ -15,13 +15,14 @@
 
 #include "platform/surface.h"
 #include "shell/frm_main.h"
+#include "tables/view.h"
 
 namespace rw {
 
 // ---- the view -----------------------------------------------------------
 
-constexpr int kViewWidth = 640;
-constexpr int kViewHeight = 360;
+constexpr int kViewWidth = view::kWidth;
+constexpr int kViewHeight = view::kHeight;
 
 // The surface the view rows live on (picPlay's picture).
 Surface& ViewSurface(FrmMain& w);
@@ -145,7 +146,8 @@ void ScrollView(FrmMain& w, BobState* bob);
 
 // ---- the game's file names ----------------------------------------------
 
-// App.Path & "\audio\" & name & ".wav", played without waiting.
-void PlayCue(const std::string& name);
+// Plays audio\<name>.wav of the game folder without waiting (a menu
+// screen's sounds go by their file: PlayCueFile).
+void PlayCueNamed(const std::string& name);
 
 }  // namespace rw

@@ -4,12 +4,15 @@
 #include "hunt/hunt.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "tables/guns.h"
+#include "tables/sheet_layout.h"
 
 namespace rw {
 namespace {
 
-constexpr int kLandscapeW = 2400, kLandscapeH = 800;
-constexpr int kDuckSheetW = 1680, kDuckSheetH = 160;
+using sheet::kLandscapeH;
+using sheet::kLandscapeW;
+constexpr int kDuckSheetW = sheet::kBirdSheetW, kDuckSheetH = sheet::kBirdSheetH;
 
 std::string Num(int v) {
   return std::to_string(v);
@@ -50,6 +53,14 @@ void EnsureLandscapeSize(FrmMain& w) {
   EnsureSize(w.picLandscape, kLandscapeW, kLandscapeH, "picLandscape");
 }
 
+void LoadGunSheet(FrmMain& w) {
+  const Integer n = w.Season.GunType;
+  const guns::Gun* gun = guns::Find(n);
+  // A number outside the table (a damaged season) names the file it would.
+  LoadPicture(w.picSpritesMain,
+              AppPath(gun ? std::string(gun->sheet) : "\\art\\g" + Num(n) + ".bmp"));
+}
+
 void InitLocation(FrmMain& w) {
   // The decoy screen's hotspots, ready for a detour from the blind.
   LayOutDecoyHotspots(w);
@@ -58,20 +69,8 @@ void InitLocation(FrmMain& w) {
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\" + "l" + Num(s.LocationType) +
                                   Num(s.Blind) + Num(s.GroundCover) + ".bmp");
   EnsureLandscapeSize(w);
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + Num(s.GunType) + ".bmp"));
-  switch (s.GunType) {
-    case 1:
-      w.GunRecoil = 10;
-      break;
-    case 2:
-      w.GunRecoil = 12;
-      break;
-    case 3:
-      w.GunRecoil = 6;
-      break;
-    default:
-      break;
-  }
+  LoadGunSheet(w);
+  if (const guns::Gun* gun = guns::Find(s.GunType)) w.GunRecoil = gun->recoil;
   LoadPicture(w.picMain, AppPath("\\Art\\ifd.bmp"));
   LoadPicture(w.picPlay,
               AppPath(s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp"));

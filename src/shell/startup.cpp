@@ -12,16 +12,13 @@
 #include "platform/sound.h"
 #include "season/season.h"
 #include "shell/shell.h"
+#include "tables/species.h"
 
 namespace rw {
 
 void InitSettings(FrmMain& w) {
   GetCDROMPath(w);
-  static const char* kNames[14] = {
-      "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-      "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-      "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-  for (int i = 1; i <= 13; ++i) w.SpeciesNames[i] = kNames[i];
+  for (const species::Species& s : species::kTable) w.SpeciesNames[s.index] = s.name;
 }
 
 // The graphical check boxes' pictures, set on the window as it is made.
