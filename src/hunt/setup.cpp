@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "tables/guns.h"
 #include "tables/sheet_layout.h"
+#include "tables/species.h"
 
 namespace rw {
 namespace {
@@ -77,7 +78,7 @@ void InitLocation(FrmMain& w) {
 }
 
 void InitDucks(FrmMain& w) {
-  const Integer species = static_cast<Integer>(Floor(Rnd() * 13) + 1);
+  const Integer species = static_cast<Integer>(Floor(Rnd() * species::kCount) + 1);
   LoadPicture(w.picSpritesDuck, AppPath("\\art\\da" + Num(species) + ".bmp"));
   EnsureSize(w.picSpritesDuck, kDuckSheetW, kDuckSheetH, "picSpritesDuck");
   for (DuckRecord& d : w.Ducks) {
