@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/safe_file.h"

@@ -4,10 +4,10 @@
 
 #include "audio/audio.h"
 #include "decoys/decoys.h"
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shooting/aiming.h"

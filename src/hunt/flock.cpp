@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "hunt/hunt.h"
 #include "hunt/shot.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "hunt/view_canvas.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "tables/guns.h"

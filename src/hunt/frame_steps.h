@@ -13,7 +13,7 @@
 // keep to the 360 rows of the view and never touch the control panel below.
 #pragma once
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 #include "shell/frm_main.h"
 #include "tables/view.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/runtime.h"
 #include "tables/guns.h"
 #include "tables/view.h"

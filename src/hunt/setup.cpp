@@ -1,8 +1,8 @@
 // Setting up an outing's pictures and each new flock.
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/hunt.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "tables/guns.h"
 #include "tables/sheet_layout.h"

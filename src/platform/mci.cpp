@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
 #include "platform/profile.h"

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 

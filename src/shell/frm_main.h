@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/window.h"
+#include "engine/controls.h"
+#include "engine/window.h"
 #include "shell/game_state.h"
 
 namespace rw {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/runtime.h"

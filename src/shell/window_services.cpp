@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"

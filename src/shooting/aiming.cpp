@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "journal/outing.h"
 #include "platform/backend.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "shooting/shooting.h"
 #include "tables/guns.h"

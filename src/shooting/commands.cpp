@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "shooting/aiming.h"
 #include "shooting/shooting.h"

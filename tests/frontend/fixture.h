@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"

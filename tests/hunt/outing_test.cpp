@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/hunt.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/log.h"
 #include "platform/image/image_io.h"
-#include "platform/log.h"
 #include "platform/media_info.h"
 
 namespace rw {

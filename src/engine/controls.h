@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/surface.h"
 #include "platform/backend.h"
-#include "platform/surface.h"
 
 namespace rw {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "engine/surface.h"
 #include "platform/backend.h"
-#include "platform/surface.h"
 
 namespace rw {
 

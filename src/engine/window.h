@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/controls.h"
 #include "platform/backend.h"
-#include "platform/controls.h"
 
 namespace rw {
 
