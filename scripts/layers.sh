@@ -4,7 +4,8 @@
 #   scripts/layers.sh graph   prints, folder by folder, the folders it
 #                             includes, then the circles among them
 #   scripts/layers.sh check   fails when a game or platform-core file
-#                             includes an SDL header or a backend's header
+#                             includes an SDL header or a backend's header,
+#                             or an engine file a header of anything above
 #
 # The game (every folder of src/ but the backends) and the platform core
 # (src/platform/*) know no SDL: only src/platform/sdl, src/platform/image
@@ -84,7 +85,13 @@ case "$mode" in
       bad=1
     done < <(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|SDL2/|platform/(sdl|image|headless)/)' \
       --include='*.cpp' --include='*.h' . | sed 's|^\./||')
-    [ "$bad" = 0 ] && echo "the game and the platform core include no SDL and no backend"
+    # The engine is pure: it includes only itself and the tables.
+    while IFS= read -r hit; do
+      echo "$hit: the engine includes only engine/ and tables/ headers"
+      bad=1
+    done < <(cd "$src" && grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' engine/*.cpp engine/*.h |
+      grep -vE '#[[:space:]]*include[[:space:]]*"(engine|tables)/')
+    [ "$bad" = 0 ] && echo "the game and the platform core include no SDL and no backend; the engine only itself"
     exit "$bad"
     ;;
   *)

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/events.h"
 #include "engine/surface.h"
-#include "platform/backend.h"
 
 namespace rw {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "engine/events.h"
 #include "engine/surface.h"
-#include "platform/backend.h"
 
 namespace rw {
 

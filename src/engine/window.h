@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "platform/backend.h"
+#include "engine/events.h"
 
 namespace rw {
 
