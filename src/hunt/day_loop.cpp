@@ -47,8 +47,8 @@ void DecoyDetour(FrmMain& w) {
     ReleaseCursor(w);
     LogLine("gun").Str("posture", "lowered");
   }
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\d" + std::to_string(s.LocationType) +
-                                        std::to_string(s.GroundCover) + ".bmp"));
+  LoadPicture(w.picSpritesMain,
+              "\\art\\d" + std::to_string(s.LocationType) + std::to_string(s.GroundCover) + ".bmp");
   w.lblDecoys.visible = true;
   w.lblDecoys.caption = std::to_string(48 - w.DecoyCount);
   w.picMain.visible = true;

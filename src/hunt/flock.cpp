@@ -20,7 +20,7 @@ float K(const FrmMain& w, const DuckRecord& d) {
 }
 
 void PlayFlockMurmur() {
-  SndPlaySound(AppPath("\\audio\\ambduck" + std::to_string(Floor(Rnd() * 4) + 1) + ".wav"),
+  SndPlaySound("\\audio\\ambduck" + std::to_string(Floor(Rnd() * 4) + 1) + ".wav",
                SoundMode::Ambient);
 }
 

@@ -79,7 +79,7 @@ const std::string& SpeciesName(const FrmMain& w, Integer species) {
 }  // namespace
 
 void PlayCueNamed(const std::string& name) {
-  SndPlaySound(AppPath("\\audio\\" + name + ".wav"), SoundMode::Async);
+  SndPlaySound("\\audio\\" + name + ".wav", SoundMode::Async);
 }
 
 // ---- pacing -------------------------------------------------------------

@@ -58,8 +58,7 @@ void LoadGunSheet(FrmMain& w) {
   const Integer n = w.Season.GunType;
   const guns::Gun* gun = guns::Find(n);
   // A number outside the table (a damaged season) names the file it would.
-  LoadPicture(w.picSpritesMain,
-              AppPath(gun ? std::string(gun->sheet) : "\\art\\g" + Num(n) + ".bmp"));
+  LoadPicture(w.picSpritesMain, gun ? std::string(gun->sheet) : "\\art\\g" + Num(n) + ".bmp");
 }
 
 void InitLocation(FrmMain& w) {
@@ -72,14 +71,13 @@ void InitLocation(FrmMain& w) {
   EnsureLandscapeSize(w);
   LoadGunSheet(w);
   if (const guns::Gun* gun = guns::Find(s.GunType)) w.GunRecoil = gun->recoil;
-  LoadPicture(w.picMain, AppPath("\\Art\\ifd.bmp"));
-  LoadPicture(w.picPlay,
-              AppPath(s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp"));
+  LoadPicture(w.picMain, "\\Art\\ifd.bmp");
+  LoadPicture(w.picPlay, s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp");
 }
 
 void InitDucks(FrmMain& w) {
   const Integer species = static_cast<Integer>(Floor(Rnd() * species::kCount) + 1);
-  LoadPicture(w.picSpritesDuck, AppPath("\\art\\da" + Num(species) + ".bmp"));
+  LoadPicture(w.picSpritesDuck, "\\art\\da" + Num(species) + ".bmp");
   EnsureSize(w.picSpritesDuck, kDuckSheetW, kDuckSheetH, "picSpritesDuck");
   for (DuckRecord& d : w.Ducks) {
     if (d.State == kBirdRetrieved) continue;

@@ -48,10 +48,10 @@ void ShowSplash(FrmMain& w) {
   // The two pictures stand 2.5 s and 2 s from the moment each is asked
   // for: reading a picture and its sound is part of its time, not more.
   const double start = Clock();
-  LoadPicture(w.picMain, AppPath("\\art\\logo1.bmp"));
+  LoadPicture(w.picMain, "\\art\\logo1.bmp");
   SndPlaySound("\\audio\\ambduck1.wav", SoundMode::Async);
   WaitUntil(w, start + 2.5, true);
-  LoadPicture(w.picMain, AppPath("\\art\\logo2.bmp"));
+  LoadPicture(w.picMain, "\\art\\logo2.bmp");
   SndPlaySound("\\audio\\ambduck3.wav", SoundMode::Async);
   WaitUntil(w, start + 4.5, true);
 }

@@ -92,11 +92,6 @@ void Refresh(FrmMain& w) {
   Present(w, true);
 }
 
-// A game path without a drive is relative to the program's folder already.
-std::string AppPath(const std::string& rest) {
-  return rest;
-}
-
 void LoadPicture(Control& surface, const std::string& gamePath) {
   Surface& pic = surface.pic;
   if (gamePath.empty()) {

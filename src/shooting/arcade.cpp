@@ -16,7 +16,7 @@ void InitArcade(FrmMain& w) {
   const int n = Floor(r + r + 1);
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\a" + std::to_string(n) + ".bmp");
   EnsureLandscapeSize(w);
-  LoadPicture(w.picPlay, AppPath("\\Art\\ifs2.bmp"));
+  LoadPicture(w.picPlay, "\\Art\\ifs2.bmp");
   if (w.Season.GunType == 0) w.Season.GunType = guns::kArcadeDefault;
   LoadGunSheet(w);
   // The gun keeps the shells of the last outing, but a gun chosen since at

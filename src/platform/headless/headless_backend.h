@@ -40,7 +40,7 @@ class HeadlessBackend : public Backend {
   bool PollEvent(InputEvent& ev) override;
   void WaitEvent(double deadline) override;
 
-  void ShowWindow() override { shown_ = true; }
+  void ShowWindow() override {}
   void Present(const Surface& frame, bool force) override;
   int Dpi() override { return options_.dpi; }
   void DesktopSize(int& width, int& height) override;
@@ -50,9 +50,9 @@ class HeadlessBackend : public Backend {
                        const Surface& frame) override;
   MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                   const Surface& frame, MsgAnswer defaultAnswer) override;
-  void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
+  void SetCursorVisible(bool) override {}
   void ClipCursor(const ClipRect* rect) override;
-  void SetCursorShape(CursorShape shape) override { cursorShape_ = shape; }
+  void SetCursorShape(CursorShape) override {}
   void WarpMouse(int x, int y) override;
   void OpenUrl(const std::string& address) override;
 
@@ -71,17 +71,7 @@ class HeadlessBackend : public Backend {
   // ---- for tests ----
   const Surface& LastFrame() const { return lastFrame_; }
   int PresentCount() const { return presents_; }
-  bool WindowShown() const { return shown_; }
   bool FullScreen() const { return fullScreen_; }
-  bool CursorVisible() const { return cursorVisible_; }
-  bool CursorClipped() const { return clipped_; }
-  CursorShape Cursor() const { return cursorShape_; }
-  int PointerX() const { return input_.X(); }
-  int PointerY() const { return input_.Y(); }
-  bool ScriptDone() const { return next_ >= script_.size() && queue_.empty(); }
-  // "start PATH FROM TO", "ranges PATH FROM TO; ..." and "stop", in call
-  // order.
-  const std::vector<std::string>& MusicCalls() const { return musicCalls_; }
 
  private:
   // True when the next PollEvent may deliver something.
@@ -110,16 +100,11 @@ class HeadlessBackend : public Backend {
   long idleCalls_ = 0;
   double endedAt_ = 0;
 
-  bool shown_ = false;
   bool fullScreen_ = false;
-  bool cursorVisible_ = true;
-  bool clipped_ = false;
-  CursorShape cursorShape_ = CursorShape::Arrow;
   Surface lastFrame_;
   int presents_ = 0;
 
   double waveEnd_ = 0;
-  std::vector<std::string> musicCalls_;
 };
 
 }  // namespace rw
