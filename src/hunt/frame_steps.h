@@ -26,12 +26,9 @@ constexpr int kViewHeight = view::kHeight;
 
 // The surface the view rows live on (picPlay's picture).
 Surface& ViewSurface(FrmMain& w);
-// Blt, BltMasked and an axis-parallel Line onto the view, cut at its bottom.
-void ViewBlt(FrmMain& w, int x, int y, int width, int height, const Surface& src, int sx, int sy,
-             Rop rop);
+// A masked sprite onto the view, cut at its bottom (View(w).Masked).
 void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surface& sheet, int mx,
                    int my, int sx, int sy);
-void ViewLine(FrmMain& w, int x1, int y1, int x2, int y2, Pixel colour);
 
 // From here until FlushViewDrawing (or PresentFrame) the drawing onto the
 // view is kept back and then done band by band of rows, while each band is
