@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "frontend/frontend.h"
+#include "frontend/screen_table.h"
 #include "frontend/screens.h"
 #include "hunt/hunt.h"
 #include "platform/paths.h"
@@ -106,6 +107,10 @@ void StartHunting(FrmMain& w) {
     LayOut(w, kScreenBlindMap);
   }
 }
+
+}  // namespace
+
+namespace press {
 
 void Home(FrmMain& w, int Index) {
   switch (Index) {
@@ -327,7 +332,27 @@ void NewSeason(FrmMain& w, int Index) {
   }
 }
 
-}  // namespace
+void Citation(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+}
+
+void Barbecue(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+}
+
+void SeasonOver(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+  if (Index == 1) LayOut(w, kScreenNewSeason);
+}
+
+void DuckGuide(FrmMain& w, int Index) {
+  if (Index == 0 || Index == 1) {
+    PlayCueFile(kClick);
+    LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
+  }
+}
+
+}  // namespace press
 
 void PlayCueFile(const char* gamePath) {
   SndPlaySound(gamePath, SoundMode::Async);
@@ -370,59 +395,8 @@ std::string WebLinkAddress(int Index) {
 void lblMainScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float X, float Y) {
   // No second press can arrive while the command runs.
   ShowHotspots(w, false);
-  switch (w.ScreenState) {
-    case kScreenHome:
-      Home(w, Index);
-      break;
-    case kScreenCab:
-      Cab(w, Index);
-      break;
-    case kScreenTailgate:
-      Tailgate(w, Index);
-      break;
-    case kScreenBooklet:
-      Booklet(w, Index);
-      break;
-    case kScreenBlindMap:
-      BlindMap(w, Index);
-      break;
-    case kScreenLaptop:
-      Laptop(w, Index);
-      break;
-    case kScreenOptions:
-      Options(w, Index);
-      break;
-    case kScreenWebLinks:
-      WebLinks(w, Index);
-      break;
-    case kScreenHelp:
-      Help(w, Index);
-      break;
-    case kScreenCitation:
-      if (Index == 0) LayOut(w, kScreenHome);
-      break;
-    case kScreenDecoys:
-      DecoyScreen(w, Index);
-      break;
-    case kScreenNewSeason:
-      NewSeason(w, Index);
-      break;
-    case kScreenBarbecue:
-      if (Index == 0) LayOut(w, kScreenHome);
-      break;
-    case kScreenSeasonOver:
-      if (Index == 0) LayOut(w, kScreenHome);
-      if (Index == 1) LayOut(w, kScreenNewSeason);
-      break;
-    case kScreenDuckGuide:
-      if (Index == 0 || Index == 1) {
-        PlayCueFile(kClick);
-        LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
-      }
-      break;
-    default:
-      break;
-  }
+  if (const ScreenSpec* screen = FindScreen(w.ScreenState); screen && screen->press)
+    screen->press(w, Index);
   // A press that found no command must not leave the screen without its
   // hotspots.
   if (std::none_of(w.lblMainScreen.begin(), w.lblMainScreen.end(),
