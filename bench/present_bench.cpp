@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/surface.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/surface.h"
 
 namespace {
 

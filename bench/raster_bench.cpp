@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ namespace rw {
 void tmrAmbient_Timer(FrmMain& w) {
   // Three ticks in ten stay quiet.
   if (Floor(Rnd() * 10) >= 7) return;
-  SndPlaySound(AppPath("\\audio\\ambbird" + std::to_string(Floor(Rnd() * 3) + 1) + ".wav"),
+  SndPlaySound("\\audio\\ambbird" + std::to_string(Floor(Rnd() * 3) + 1) + ".wav",
                SoundMode::Ambient);
 }
 

@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "frontend/frontend.h"
+#include "frontend/screen_table.h"
 #include "frontend/screens.h"
 #include "hunt/hunt.h"
 #include "platform/paths.h"
@@ -14,6 +15,7 @@
 #include "season/season.h"
 #include "shell/shell.h"
 #include "shooting/shooting.h"
+#include "tables/guns.h"
 
 #ifndef REEDWING_URL_ZIVOD
 #define REEDWING_URL_ZIVOD "links/zivod.html"
@@ -85,7 +87,7 @@ void EnterHuntingSurface(FrmMain& w) {
 }
 
 void StartHunting(FrmMain& w) {
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   const SeasonRecord& s = w.Season;
   if (s.Citations >= 3) {
     w.ScreenState = kScreenNewSeason;
@@ -106,26 +108,30 @@ void StartHunting(FrmMain& w) {
   }
 }
 
+}  // namespace
+
+namespace press {
+
 void Home(FrmMain& w, int Index) {
   switch (Index) {
     case 0:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       if (SeasonStarted(w.Season)) DataSave(w);
       UnloadAndEnd(w);
     case 1:
       StartHunting(w);
       break;
     case 2:
-      PlayCue("\\audio\\if2.wav");
+      PlayCueFile("\\audio\\if2.wav");
       SetAmbientTimer(w, false);
       LayOut(w, kScreenCab);
       break;
     case 3:
-      PlayCue("\\audio\\if3.wav");
+      PlayCueFile("\\audio\\if3.wav");
       LayOut(w, kScreenTailgate);
       break;
     case 4:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       EnterHuntingSurface(w);
       GoHuntingArcade(w);
       break;
@@ -137,18 +143,18 @@ void Home(FrmMain& w, int Index) {
 void Cab(FrmMain& w, int Index) {
   switch (Index) {
     case 0:
-      PlayCue("\\audio\\if5.wav");
+      PlayCueFile("\\audio\\if5.wav");
       SetAmbientTimer(w, true);
       StopCDAudio(w);
       LayOut(w, kScreenHome);
-      PlayCue("\\audio\\if6.wav");
+      PlayCueFile("\\audio\\if6.wav");
       break;
     case 1:
-      PlayCue(kClick);
+      PlayCueFile(kClick);
       LayOut(w, kScreenLaptop);
       break;
     case 2:
-      PlayCue("\\audio\\if7.wav");
+      PlayCueFile("\\audio\\if7.wav");
       w.PreviousLocationType = w.Season.LocationType;
       LayOut(w, kScreenBooklet);
       break;
@@ -165,15 +171,15 @@ void Cab(FrmMain& w, int Index) {
 }
 
 void Tailgate(FrmMain& w, int Index) {
-  if (Index < 0 || Index > 3) return;
+  if (Index < 0 || Index > guns::kCount) return;
   if (Index > 0) w.Season.GunType = static_cast<Integer>(Index);
   LayOut(w, kScreenHome);
-  PlayCue("\\audio\\if4.wav");
+  PlayCueFile("\\audio\\if4.wav");
 }
 
 void Booklet(FrmMain& w, int Index) {
   if (Index < 0 || Index > 4) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   if (Index > 0) {
     w.Season.LocationType = static_cast<Integer>(Index);
     // Driving somewhere else takes a day.
@@ -185,7 +191,7 @@ void Booklet(FrmMain& w, int Index) {
 
 void BlindMap(FrmMain& w, int Index) {
   if (Index == 0) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     Integer next = kScreenHome;
     if (w.OutingOver) {
       CheckForViolation(w);
@@ -211,7 +217,7 @@ void BlindMap(FrmMain& w, int Index) {
 
 void Laptop(FrmMain& w, int Index) {
   if (Index < 0 || Index > 5) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   switch (Index) {
     case 0:
       LayOut(w, kScreenCab);
@@ -244,14 +250,14 @@ void Laptop(FrmMain& w, int Index) {
 
 void Options(FrmMain& w, int Index) {
   if (Index != 0 && Index != 1) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   HideOptionControls(w);
   LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
 }
 
 void WebLinks(FrmMain& w, int Index) {
   if (Index < 0 || Index > 5) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   if (Index <= 1) {
     LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
     return;
@@ -262,7 +268,7 @@ void WebLinks(FrmMain& w, int Index) {
 
 void Help(FrmMain& w, int Index) {
   if (Index < 0 || Index > 3) return;
-  PlayCue(kClick);
+  PlayCueFile(kClick);
   switch (Index) {
     case 0:
       LayOut(w, kScreenCab);
@@ -308,12 +314,12 @@ void DecoyScreen(FrmMain& w, int Index) {
 
 void NewSeason(FrmMain& w, int Index) {
   if (Index == 0) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     w.txtPlayerName.visible = false;
     MsgBox(w, "Season will Not be started...", MsgButtons::Ok, MsgIcon::None);
     LayOut(w, kScreenLaptop);
   } else if (Index == 1) {
-    PlayCue(kClick);
+    PlayCueFile(kClick);
     if (NameIsEmpty(w.txtPlayerName.text)) {
       MsgBox(w, "Please enter a name...", MsgButtons::Ok, MsgIcon::None);
       ShowNameBox(w);
@@ -326,9 +332,29 @@ void NewSeason(FrmMain& w, int Index) {
   }
 }
 
-}  // namespace
+void Citation(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+}
 
-void PlayCue(const char* gamePath) {
+void Barbecue(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+}
+
+void SeasonOver(FrmMain& w, int Index) {
+  if (Index == 0) LayOut(w, kScreenHome);
+  if (Index == 1) LayOut(w, kScreenNewSeason);
+}
+
+void DuckGuide(FrmMain& w, int Index) {
+  if (Index == 0 || Index == 1) {
+    PlayCueFile(kClick);
+    LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
+  }
+}
+
+}  // namespace press
+
+void PlayCueFile(const char* gamePath) {
   SndPlaySound(gamePath, SoundMode::Async);
 }
 
@@ -369,59 +395,8 @@ std::string WebLinkAddress(int Index) {
 void lblMainScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float X, float Y) {
   // No second press can arrive while the command runs.
   ShowHotspots(w, false);
-  switch (w.ScreenState) {
-    case kScreenHome:
-      Home(w, Index);
-      break;
-    case kScreenCab:
-      Cab(w, Index);
-      break;
-    case kScreenTailgate:
-      Tailgate(w, Index);
-      break;
-    case kScreenBooklet:
-      Booklet(w, Index);
-      break;
-    case kScreenBlindMap:
-      BlindMap(w, Index);
-      break;
-    case kScreenLaptop:
-      Laptop(w, Index);
-      break;
-    case kScreenOptions:
-      Options(w, Index);
-      break;
-    case kScreenWebLinks:
-      WebLinks(w, Index);
-      break;
-    case kScreenHelp:
-      Help(w, Index);
-      break;
-    case kScreenCitation:
-      if (Index == 0) LayOut(w, kScreenHome);
-      break;
-    case kScreenDecoys:
-      DecoyScreen(w, Index);
-      break;
-    case kScreenNewSeason:
-      NewSeason(w, Index);
-      break;
-    case kScreenBarbecue:
-      if (Index == 0) LayOut(w, kScreenHome);
-      break;
-    case kScreenSeasonOver:
-      if (Index == 0) LayOut(w, kScreenHome);
-      if (Index == 1) LayOut(w, kScreenNewSeason);
-      break;
-    case kScreenDuckGuide:
-      if (Index == 0 || Index == 1) {
-        PlayCue(kClick);
-        LayOut(w, Index == 0 ? kScreenCab : kScreenLaptop);
-      }
-      break;
-    default:
-      break;
-  }
+  if (const ScreenSpec* screen = FindScreen(w.ScreenState); screen && screen->press)
+    screen->press(w, Index);
   // A press that found no command must not leave the screen without its
   // hotspots.
   if (std::none_of(w.lblMainScreen.begin(), w.lblMainScreen.end(),

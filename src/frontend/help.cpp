@@ -1,9 +1,9 @@
 // The help book of the laptop: ten pages, each a picture and a text file.
 #include <string>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "frontend/frontend.h"
+#include "frontend/screen_table.h"
 #include "frontend/screens.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "season/calendar.h"
 #include "season/season.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -27,44 +29,12 @@ void SetHeight(Control& c, int height) {
 }  // namespace
 
 std::string ScreenArtFile(const GameState& g) {
-  const SeasonRecord& s = g.Season;
-  std::string cover = Num(s.GroundCover);
-  switch (g.ScreenState) {
-    case kScreenHome:
-      return "\\Art\\if0" + cover + ".bmp";
-    case kScreenCab:
-    case kScreenTailgate:
-    case kScreenBooklet:
-      return "\\Art\\if" + Num(g.ScreenState) + cover + ".bmp";
-    case kScreenBlindMap:
-      return "\\Art\\if4" + cover + Num(s.LocationType) + ".bmp";
-    case kScreenLaptop:
-      return "\\Art\\if5" + Num(s.SeasonMonth) + ".bmp";
-    case kScreenOptions:
-      return "\\Art\\if60.bmp";
-    case kScreenWebLinks:
-      return "\\Art\\if70.bmp";
-    case kScreenHelp:
-      return "\\Art\\if8" + Num(g.HelpPage) + ".bmp";
-    case kScreenCitation:
-      return "\\Art\\if9" + cover + ".bmp";
-    case kScreenNewSeason:
-      return "\\Art\\ifp.bmp";
-    case kScreenBarbecue:
-      return "\\Art\\ifbbq" + cover + ".bmp";
-    case kScreenSeasonOver:
-      return "\\Art\\ifno.bmp";
-    case kScreenDuckGuide:
-      return "\\Art\\ifdg.bmp";
-    default:
-      return std::string();
-  }
+  const ScreenSpec* screen = FindScreen(g.ScreenState);
+  return screen && screen->art ? screen->art(g) : std::string();
 }
 
 const char* GunName(Integer gun) {
-  static const char* const kGuns[] = {"None Selected", "12-ga. Over and Under",
-                                      "12-ga. Pump Action", "12-ga. Automatic"};
-  return gun >= 0 && gun <= 3 ? kGuns[gun] : "Unknown";
+  return gun >= 0 && gun <= guns::kCount ? guns::kTable[static_cast<size_t>(gun)].name : "Unknown";
 }
 
 std::array<std::string, 3> HomeStatusLines(const GameState& g) {

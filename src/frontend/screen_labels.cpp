@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
+#include "frontend/screen_table.h"
 #include "frontend/screens.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/safe_file.h"
@@ -14,75 +15,6 @@
 
 namespace rw {
 namespace {
-
-// The places of the hotspots, screen by screen; a hotspot a screen does
-// not name is parked outside the picture.
-const HotspotPlace kLayout[] = {
-    // home
-    {0, 2, 266, 51, 33, "Exit Reedwing"},
-    {1, 498, 418, 137, 55, "Start Hunting"},
-    {2, 112, 108, 79, 189, "Select Player Options and Destination"},
-    {3, 392, 94, 235, 185, "Select Shotgun"},
-    {4, 388, 418, 90, 52, "Arcade Hunting"},
-    // truck cab
-    {0, 432, 136, 141, 61, "Exit the Suburban"},
-    {1, 410, 260, 175, 91, "Change Player Options"},
-    {2, 246, 332, 212, 89, "Select a Destination"},
-    {3, 76, 120, 38, 38, "Tune the Radio..."},
-    // tailgate
-    {0, 292, 430, 71, 49, "Close the Tailgate"},
-    {1, 182, 142, 390, 33, "2 Shots - Fastest Firing - Fast Reload"},
-    {2, 170, 176, 402, 29, "3 Shots - Slow Firing - Slow Reload"},
-    {3, 162, 204, 390, 30, "3 Shots - Fast Firing - Fast Reload"},
-    // destination booklet
-    {0, 2, 226, 103, 43, "Close the Destination Booklet"},
-    {1, 134, 36, 191, 171, "Pass Shooting Hunting"},
-    {2, 130, 224, 185, 169, "Field Hunting"},
-    {3, 388, 44, 187, 165, "Pothole Hunting"},
-    {4, 382, 234, 189, 171, "Big Water Hunting"},
-    // laptop
-    {0, 144, 432, 87, 27, "Close Laptop"},
-    {1, 96, 50, 145, 29, "New Season/Player"},
-    {2, 96, 78, 145, 29, "Game Options"},
-    {3, 96, 108, 145, 29, "Online Gameplay Help"},
-    {4, 96, 138, 145, 29, "Vendor Web Links"},
-    {5, 96, 168, 145, 29, "View Duck Guide"},
-    // options, web links, help
-    {0, 142, 428, 61, 33, "Close Laptop"},
-    {1, 96, 348, 147, 31, "Back"},
-    {0, 142, 428, 61, 33, "Close Laptop"},
-    {1, 96, 348, 147, 31, "Back"},
-    {2, 114, 166, 88, 115, "Visit Zivod Arozuvazu"},
-    {3, 104, 290, 110, 51, "Visit Dareridaz"},
-    {4, 434, 162, 85, 82, "Visit Tallgrass Games"},
-    {5, 442, 296, 72, 70, "Visit Brackwater Software"},
-    {0, 142, 428, 61, 33, "Close Laptop"},
-    {1, 96, 348, 147, 31, "Back to Laptop"},
-    {2, 456, 348, 30, 30, "Page Down"},
-    {3, 494, 348, 30, 30, "Page Up"},
-    // citation, new season, barbecue, season over, duck guide
-    {0, 18, 180, 61, 33, "Close Laptop"},
-    {0, 142, 428, 61, 33, "Close Laptop"},
-    {1, 96, 348, 170, 31, "Start Season"},
-    {0, 42, 388, 70, 42, "Back to the Truck"},
-    {0, 20, 166, 63, 41, "To the Truck"},
-    {1, 432, 168, 198, 39, "Start a New Season"},
-    {0, 142, 428, 61, 33, "Close Laptop"},
-    {1, 96, 348, 147, 31, "Back"},
-};
-
-// Where each screen's rows start in kLayout and how many it has.
-struct LayoutRange {
-  Integer state;
-  int first, count;
-};
-constexpr LayoutRange kRanges[] = {
-    {kScreenHome, 0, 5},       {kScreenCab, 5, 4},       {kScreenTailgate, 9, 4},
-    {kScreenBooklet, 13, 5},   {kScreenLaptop, 18, 6},   {kScreenOptions, 24, 2},
-    {kScreenWebLinks, 26, 6},  {kScreenHelp, 32, 4},     {kScreenCitation, 36, 1},
-    {kScreenNewSeason, 37, 2}, {kScreenBarbecue, 39, 1}, {kScreenSeasonOver, 40, 2},
-    {kScreenDuckGuide, 42, 2},
-};
 
 void Place(Control& c, int left, int top, int width, int height) {
   c.left = left;
@@ -125,10 +57,9 @@ bool LayoutBlindMap(FrmMain& w) {
 }  // namespace
 
 std::optional<std::vector<HotspotPlace>> ScreenLayout(Integer state) {
-  for (const LayoutRange& r : kRanges)
-    if (r.state == state)
-      return std::vector<HotspotPlace>(kLayout + r.first, kLayout + r.first + r.count);
-  return std::nullopt;
+  const ScreenSpec* screen = FindScreen(state);
+  if (!screen || screen->hotspots.empty()) return std::nullopt;
+  return std::vector<HotspotPlace>(screen->hotspots.begin(), screen->hotspots.end());
 }
 
 std::optional<std::array<double, 8>> ReadLocationFile(const std::string& hostPath) {

@@ -37,8 +37,9 @@ std::optional<std::array<double, 8>> ReadLocationFile(const std::string& hostPat
 // The address opened by web-link hotspot 2..5 ("" for any other).
 std::string WebLinkAddress(int Index);
 
-// Plays a menu cue: "\audio\if.wav" and the like.
-void PlayCue(const char* gamePath);
+// Plays a menu cue by its file, "\audio\if.wav" and the like (the hunt's
+// cues go by their name: PlayCueNamed).
+void PlayCueFile(const char* gamePath);
 
 // Hides or shows the six hotspots.
 void ShowHotspots(FrmMain& w, bool visible);

@@ -4,10 +4,10 @@
 
 #include "audio/audio.h"
 #include "decoys/decoys.h"
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shooting/aiming.h"
@@ -47,8 +47,8 @@ void DecoyDetour(FrmMain& w) {
     ReleaseCursor(w);
     LogLine("gun").Str("posture", "lowered");
   }
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\d" + std::to_string(s.LocationType) +
-                                        std::to_string(s.GroundCover) + ".bmp"));
+  LoadPicture(w.picSpritesMain,
+              "\\art\\d" + std::to_string(s.LocationType) + std::to_string(s.GroundCover) + ".bmp");
   w.lblDecoys.visible = true;
   w.lblDecoys.caption = std::to_string(48 - w.DecoyCount);
   w.picMain.visible = true;
@@ -64,7 +64,7 @@ void DecoyDetour(FrmMain& w) {
   w.lblAttraction.enabled = false;
   w.picPlay.visible = true;
   Refresh(w);
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(s.GunType) + ".bmp"));
+  LoadGunSheet(w);
   DrawDecoysToLandscape(w);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "hunt/hunt.h"
 #include "hunt/shot.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 
@@ -20,7 +20,7 @@ float K(const FrmMain& w, const DuckRecord& d) {
 }
 
 void PlayFlockMurmur() {
-  SndPlaySound(AppPath("\\audio\\ambduck" + std::to_string(Floor(Rnd() * 4) + 1) + ".wav"),
+  SndPlaySound("\\audio\\ambduck" + std::to_string(Floor(Rnd() * 4) + 1) + ".wav",
                SoundMode::Ambient);
 }
 

@@ -1,10 +1,10 @@
 #include "hunt/frame_loop.h"
 
 #include "audio/audio.h"
+#include "engine/log.h"
 #include "hunt/hunt.h"
 #include "hunt/invariants.h"
 #include "hunt/shot.h"
-#include "platform/log.h"
 
 namespace rw {
 

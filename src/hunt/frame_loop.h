@@ -2,9 +2,9 @@
 // parts a benchmark or a test can drive one frame at a time.
 #pragma once
 
+#include "engine/surface.h"
 #include "hunt/flock.h"
 #include "hunt/frame_steps.h"
-#include "platform/surface.h"
 #include "shell/frm_main.h"
 
 namespace rw {

@@ -5,26 +5,40 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "hunt/view_canvas.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
+#include "tables/guns.h"
+#include "tables/sheet_layout.h"
+#include "tables/view.h"
 
 namespace rw {
 namespace {
 
 // Cells of the hunting sprite sheet.
-constexpr int kGunW = 140, kGunH = 180;
-constexpr int kGunX = 256, kGunY = 124, kGunMaskX = 396;
-constexpr int kPumpX = 256, kPumpMaskX = 396, kPumpY = 700;
-constexpr int kDogCell = 100, kDogY = 380, kDogMaskY = 480;
-constexpr int kBannerW = 170, kBannerH = 38;
-constexpr int kRetrieveBannerY = 304, kReloadBannerY = 342, kBannerX = 256;
-constexpr int kShellW = 70, kShellH = 62;
+using sheet::kBannerH;
+using sheet::kBannerW;
+using sheet::kBannerX;
+using sheet::kDogCell;
+using sheet::kDogMaskY;
+using sheet::kDogY;
+using sheet::kGunH;
+using sheet::kGunMaskX;
+using sheet::kGunW;
+using sheet::kGunX;
+using sheet::kGunY;
+using sheet::kPumpMaskX;
+using sheet::kPumpX;
+using sheet::kPumpY;
+using sheet::kReloadBannerY;
+using sheet::kRetrieveBannerY;
+using sheet::kShellH;
+using sheet::kShellW;
 
 // The game sling: its tiles cover the view's columns from 484 to the edge.
-constexpr int kSlingX = kSlingColumn, kSlingW = 156, kSlingTileH = 84;
+constexpr int kSlingX = kSlingColumn, kSlingW = sheet::kSlingW, kSlingTileH = sheet::kSlingH;
 
 const Surface& Sheet(FrmMain& w) {
   return w.picSpritesMain.pic;
@@ -41,7 +55,7 @@ void DrawRetriever(FrmMain& w) {
 }
 
 void DrawShell(FrmMain& w, int x, int y, int f) {
-  View(w).Masked(x, y, kShellW, kShellH, Sheet(w), f, kShellH, f, 0);
+  View(w).Masked(x, y, kShellW, kShellH, Sheet(w), f, sheet::kShellMaskY, f, 0);
 }
 
 const char* SexName(Integer sex) {
@@ -64,8 +78,8 @@ const std::string& SpeciesName(const FrmMain& w, Integer species) {
 
 }  // namespace
 
-void PlayCue(const std::string& name) {
-  SndPlaySound(AppPath("\\audio\\" + name + ".wav"), SoundMode::Async);
+void PlayCueNamed(const std::string& name) {
+  SndPlaySound("\\audio\\" + name + ".wav", SoundMode::Async);
 }
 
 // ---- pacing -------------------------------------------------------------
@@ -241,7 +255,8 @@ void BeginShot(FrmMain& w) {
   DrawGun(w, CInt(w.GunX), CInt(w.GunY));
   // The pump and the automatic throw out a shell at every shot; the
   // over-and-under keeps its shells until it is broken open to reload.
-  if (w.Season.GunType != 1) w.ShellFrame = 1;
+  const guns::Gun* gun = guns::Find(w.Season.GunType);
+  if (!gun || gun->ejection != guns::Ejection::kBrokenOpen) w.ShellFrame = 1;
   w.ShotPending = 0;
 }
 
@@ -257,7 +272,7 @@ bool BringInBird(FrmMain& w, int slot, Integer* birdsGone) {
   b.Species = d.Species;
   b.Sex = d.Sex;
   b.InBag = kTrue;
-  PlayCue("zodud" + std::to_string(Floor(Rnd() * 2) + 1));
+  PlayCueNamed("zodud" + std::to_string(Floor(Rnd() * 2) + 1));
   if (birdsGone) *birdsGone += 1;
   JournalBirdBagged(d);
   LogLine("bird_bagged").Int("slot", slot).Int("species", d.Species).Int("sex", d.Sex);
@@ -318,20 +333,19 @@ void ReloadBannerStep(FrmMain& w) {
 
 void ShellEjectionStep(FrmMain& w) {
   if (w.ShellFrame == 0) return;
-  const Integer gun = w.Season.GunType;
-  if (gun < 1 || gun > 3) return;
+  const guns::Gun* gun = guns::Find(w.Season.GunType);
+  if (!gun) return;
   w.ShellFrame += 1;
   const int n = w.ShellFrame;
   if (n >= 6) {
-    if (gun == 1) {
+    if (gun->ejection == guns::Ejection::kBrokenOpen) {
       // Both barrels' shells fly out of the broken gun in parabolas.
       DrawShell(w, n * (n + 10) + 240, 460 - 30 * n, (n - 7) * kShellW);
       DrawShell(w, n * (n + 14) + 250, 480 - 30 * n, (n - 6) * kShellW);
     } else {
       w.ShellX += 70;
-      const int rise = gun == 3 ? 8 : 10;
-      DrawShell(w, CInt(w.ShellX), CInt(w.ShellY - rise * n), (n - 7) * kShellW);
-      if (gun == 2) {
+      DrawShell(w, CInt(w.ShellX), CInt(w.ShellY - gun->shellRise * n), (n - 7) * kShellW);
+      if (gun->pumpSlide) {
         View(w).Masked(CInt(243 - w.ScrollSpeedX), CInt(w.LoweredGunY - w.ScrollSpeedY), kGunW,
                        kGunH, Sheet(w), kPumpMaskX, kPumpY, kPumpX, kPumpY);
       }
@@ -376,7 +390,7 @@ void SlingOnto(Canvas& c) {
   FrmMain& w = c.w;
   const Surface& alpha = w.picAlpha.pic;
   for (int k = 0; k <= 4; ++k)
-    c.Copy(kSlingX, kSlingTileH * k, kSlingW, kSlingTileH, alpha, 364, 0);
+    c.Copy(kSlingX, kSlingTileH * k, kSlingW, kSlingTileH, alpha, sheet::kSlingX, 0);
   int entry = 0;
   const bool label = SlingLabelDue(w, entry);
   int cellX = 490, cellY = 0;
@@ -418,7 +432,7 @@ bool SameBag(const std::array<BagEntry, 20>& a, const std::array<BagEntry, 20>& 
 
 bool SlingCoversItsColumns(const FrmMain& w) {
   const Surface& alpha = w.picAlpha.pic;
-  return alpha.Width() >= 364 + kSlingW && alpha.Height() >= kSlingTileH;
+  return alpha.Width() >= sheet::kSlingX + kSlingW && alpha.Height() >= kSlingTileH;
 }
 
 void DrawGameSling(FrmMain& w) {
@@ -515,10 +529,10 @@ void ScrollView(FrmMain& w, BobState* bob) {
     w.ViewY = static_cast<Single>(w.ViewY + bob->BobDrift);
   }
   if (w.ViewX < 0) w.ViewX = 0;
-  if (w.ViewX > 1760) w.ViewX = 1760;
+  if (w.ViewX > view::kMaxX) w.ViewX = view::kMaxX;
   if (w.ViewY < 0) w.ViewY = 0;
-  if (w.ViewY > 440) {
-    w.ViewY = 440;
+  if (w.ViewY > view::kMaxY) {
+    w.ViewY = view::kMaxY;
     if (bob) bob->BobDriftStep = -0.1;
   }
 }

@@ -13,24 +13,22 @@
 // keep to the 360 rows of the view and never touch the control panel below.
 #pragma once
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 #include "shell/frm_main.h"
+#include "tables/view.h"
 
 namespace rw {
 
 // ---- the view -----------------------------------------------------------
 
-constexpr int kViewWidth = 640;
-constexpr int kViewHeight = 360;
+constexpr int kViewWidth = view::kWidth;
+constexpr int kViewHeight = view::kHeight;
 
 // The surface the view rows live on (picPlay's picture).
 Surface& ViewSurface(FrmMain& w);
-// Blt, BltMasked and an axis-parallel Line onto the view, cut at its bottom.
-void ViewBlt(FrmMain& w, int x, int y, int width, int height, const Surface& src, int sx, int sy,
-             Rop rop);
+// A masked sprite onto the view, cut at its bottom (View(w).Masked).
 void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surface& sheet, int mx,
                    int my, int sx, int sy);
-void ViewLine(FrmMain& w, int x1, int y1, int x2, int y2, Pixel colour);
 
 // From here until FlushViewDrawing (or PresentFrame) the drawing onto the
 // view is kept back and then done band by band of rows, while each band is
@@ -145,7 +143,8 @@ void ScrollView(FrmMain& w, BobState* bob);
 
 // ---- the game's file names ----------------------------------------------
 
-// App.Path & "\audio\" & name & ".wav", played without waiting.
-void PlayCue(const std::string& name);
+// Plays audio\<name>.wav of the game folder without waiting (a menu
+// screen's sounds go by their file: PlayCueFile).
+void PlayCueNamed(const std::string& name);
 
 }  // namespace rw

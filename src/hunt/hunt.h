@@ -8,6 +8,8 @@ namespace rw {
 
 void GoHunting(FrmMain& w);
 void InitLocation(FrmMain& w);
+// The sprite sheet of the season's gun into picSpritesMain.
+void LoadGunSheet(FrmMain& w);
 // The decoy screen's hotspots, as every outing lays them out before it starts.
 void LayOutDecoyHotspots(FrmMain& w);
 // A landscape that failed to load becomes black at its full size.

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/runtime.h"
+#include "tables/guns.h"
+#include "tables/view.h"
 
 namespace rw {
 namespace {
@@ -19,9 +21,11 @@ std::string Broken(const char* what, double value, const char* range) {
 }  // namespace
 
 std::string FindHuntInvariantBreak(const FrmMain& w, bool huntFlock) {
-  // The view is a 640 x 360 window onto the 2400 x 800 landscape.
-  if (!(w.ViewX >= 0 && w.ViewX <= 1760)) return Broken("ViewX", w.ViewX, "0..1760");
-  if (!(w.ViewY >= 0 && w.ViewY <= 440)) return Broken("ViewY", w.ViewY, "0..440");
+  // The view is a window onto the landscape.
+  if (!(w.ViewX >= 0 && w.ViewX <= view::kMaxX))
+    return Broken("ViewX", w.ViewX, ("0.." + std::to_string(view::kMaxX)).c_str());
+  if (!(w.ViewY >= 0 && w.ViewY <= view::kMaxY))
+    return Broken("ViewY", w.ViewY, ("0.." + std::to_string(view::kMaxY)).c_str());
   for (size_t i = 0; i < w.Ducks.size(); ++i) {
     const Integer state = w.Ducks[i].State;
     if (state < kBirdFree || state > kBirdRetrieved)
@@ -36,7 +40,8 @@ std::string FindHuntInvariantBreak(const FrmMain& w, bool huntFlock) {
   if (w.DecoyCount < 0 || w.DecoyCount > 48) return Broken("DecoyCount", w.DecoyCount, "0..48");
   if (huntFlock && (w.FlockScale < 1 || w.FlockScale > 41))
     return Broken("FlockScale", w.FlockScale, "1..41");
-  const int capacity = w.Season.GunType == 1 ? 2 : 3;
+  const guns::Gun* gun = guns::Find(w.Season.GunType);
+  const int capacity = gun ? gun->shells : guns::kMaxShells;
   if (w.ShellsInGun < 0 || w.ShellsInGun > capacity)
     return "ShellsInGun = " + std::to_string(w.ShellsInGun) + ", outside 0.." +
            std::to_string(capacity) + " for gun " + std::to_string(w.Season.GunType);

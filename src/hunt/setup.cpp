@@ -1,15 +1,19 @@
 // Setting up an outing's pictures and each new flock.
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/hunt.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
+#include "tables/guns.h"
+#include "tables/sheet_layout.h"
+#include "tables/species.h"
 
 namespace rw {
 namespace {
 
-constexpr int kLandscapeW = 2400, kLandscapeH = 800;
-constexpr int kDuckSheetW = 1680, kDuckSheetH = 160;
+using sheet::kLandscapeH;
+using sheet::kLandscapeW;
+constexpr int kDuckSheetW = sheet::kBirdSheetW, kDuckSheetH = sheet::kBirdSheetH;
 
 std::string Num(int v) {
   return std::to_string(v);
@@ -50,6 +54,13 @@ void EnsureLandscapeSize(FrmMain& w) {
   EnsureSize(w.picLandscape, kLandscapeW, kLandscapeH, "picLandscape");
 }
 
+void LoadGunSheet(FrmMain& w) {
+  const Integer n = w.Season.GunType;
+  const guns::Gun* gun = guns::Find(n);
+  // A number outside the table (a damaged season) names the file it would.
+  LoadPicture(w.picSpritesMain, gun ? std::string(gun->sheet) : "\\art\\g" + Num(n) + ".bmp");
+}
+
 void InitLocation(FrmMain& w) {
   // The decoy screen's hotspots, ready for a detour from the blind.
   LayOutDecoyHotspots(w);
@@ -58,28 +69,15 @@ void InitLocation(FrmMain& w) {
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\" + "l" + Num(s.LocationType) +
                                   Num(s.Blind) + Num(s.GroundCover) + ".bmp");
   EnsureLandscapeSize(w);
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + Num(s.GunType) + ".bmp"));
-  switch (s.GunType) {
-    case 1:
-      w.GunRecoil = 10;
-      break;
-    case 2:
-      w.GunRecoil = 12;
-      break;
-    case 3:
-      w.GunRecoil = 6;
-      break;
-    default:
-      break;
-  }
-  LoadPicture(w.picMain, AppPath("\\Art\\ifd.bmp"));
-  LoadPicture(w.picPlay,
-              AppPath(s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp"));
+  LoadGunSheet(w);
+  if (const guns::Gun* gun = guns::Find(s.GunType)) w.GunRecoil = gun->recoil;
+  LoadPicture(w.picMain, "\\Art\\ifd.bmp");
+  LoadPicture(w.picPlay, s.LocationType == kLocationPass ? "\\Art\\ifs2.bmp" : "\\Art\\ifs.bmp");
 }
 
 void InitDucks(FrmMain& w) {
-  const Integer species = static_cast<Integer>(Floor(Rnd() * 13) + 1);
-  LoadPicture(w.picSpritesDuck, AppPath("\\art\\da" + Num(species) + ".bmp"));
+  const Integer species = static_cast<Integer>(Floor(Rnd() * species::kCount) + 1);
+  LoadPicture(w.picSpritesDuck, "\\art\\da" + Num(species) + ".bmp");
   EnsureSize(w.picSpritesDuck, kDuckSheetW, kDuckSheetH, "picSpritesDuck");
   for (DuckRecord& d : w.Ducks) {
     if (d.State == kBirdRetrieved) continue;

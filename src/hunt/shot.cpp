@@ -1,8 +1,8 @@
 #include "hunt/shot.h"
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace rw {

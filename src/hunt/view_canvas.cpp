@@ -428,18 +428,9 @@ Surface& ViewSurface(FrmMain& w) {
   return w.picPlay.pic;
 }
 
-void ViewBlt(FrmMain& w, int x, int y, int width, int height, const Surface& src, int sx, int sy,
-             Rop rop) {
-  View(w).Copy(x, y, width, height, src, sx, sy, rop);
-}
-
 void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surface& sheet, int mx,
                    int my, int sx, int sy) {
   View(w).Masked(x, y, width, height, sheet, mx, my, sx, sy);
-}
-
-void ViewLine(FrmMain& w, int x1, int y1, int x2, int y2, Pixel colour) {
-  View(w).LineTo(x1, y1, x2, y2, colour);
 }
 
 void BeginViewDrawing(FrmMain& w) {

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 #include "shell/frm_main.h"
 
 namespace rw {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace rw {
 

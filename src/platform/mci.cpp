@@ -8,7 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/ascii.h"
+#include "engine/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -48,11 +49,6 @@ struct Override {
 
 std::array<Device, 2> g_devices;
 std::array<Override, 2> g_overrides;
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::optional<std::string> DriveLetterFolder(const std::string& setting) {
   if (setting.empty()) return std::nullopt;
@@ -339,7 +335,7 @@ int Run(const std::string& command, std::string& ret) {
     std::istringstream in(command);
     std::string word;
     // Verbs, devices and keywords in any case; positions are digits.
-    while (in >> word) w.push_back(Lower(word));
+    while (in >> word) w.push_back(LowerText(word));
   }
   if (w.empty()) return kMciErrUnrecognizedCommand;
   const std::string& verb = w[0];

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/safe_file.h"
 
 namespace rw {

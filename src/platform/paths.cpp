@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/ascii.h"
+
 namespace rw {
 namespace {
 
@@ -17,17 +19,6 @@ std::string g_gameDir = ".";
 std::string g_configDir;
 std::string g_dataDir;
 std::array<std::optional<std::string>, 256> g_drives;
-
-unsigned char Lower(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
@@ -140,7 +131,7 @@ std::string DataDir() {
 }
 
 void SetDrive(char letter, std::string hostFolder) {
-  auto& slot = g_drives[Lower(static_cast<unsigned char>(letter))];
+  auto& slot = g_drives[LowerChar(static_cast<unsigned char>(letter))];
   if (hostFolder.empty()) {
     slot.reset();  // no folder is no drive, never the file system's root
   } else {
@@ -151,7 +142,7 @@ void ClearDrives() {
   for (auto& d : g_drives) d.reset();
 }
 std::optional<std::string> DriveFolder(char letter) {
-  const auto& slot = g_drives[Lower(static_cast<unsigned char>(letter))];
+  const auto& slot = g_drives[LowerChar(static_cast<unsigned char>(letter))];
   if (slot && (*slot)[0] != '/') return Join(g_gameDir, *slot);
   return slot;
 }

@@ -19,7 +19,8 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/log.h"
+#include "engine/ascii.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 
@@ -36,17 +37,6 @@ std::string_view Trim(std::string_view s) {
   while (a < b && IsBlank(s[a])) ++a;
   while (b > a && IsBlank(s[b - 1])) --b;
   return s.substr(a, b - a);
-}
-
-unsigned char Lower(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 // One line of the file, by byte offsets into its text.

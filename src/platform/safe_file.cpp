@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace rw {
 namespace {

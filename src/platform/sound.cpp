@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 

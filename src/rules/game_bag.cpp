@@ -2,9 +2,13 @@
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "rules/rules.h"
+#include "tables/sheet_layout.h"
+#include "tables/species.h"
 #include "text/bitmap_text.h"
 
 namespace rw {
+
+using namespace sheet;
 
 void ResetGameBag(FrmMain& w) {
   for (size_t i = 0; i < w.GameBag.size(); ++i) {
@@ -39,18 +43,18 @@ void DrawBBQ(FrmMain& w) {
       // Each bird's frame starts from what is on the screen, so the
       // pictures pile up.
       Blt(work, 0, 0, 640, 480, w.picMain.pic, 0, 0, Rop::Copy);
-      Blt(work, 140, 100, 150, 30, sheet, 0, 176, Rop::Copy);
-      Blt(work, 360, 100, 150, 30, sheet, 150, 176, Rop::Copy);
-      int f = Floor(Rnd() * 6);
+      Blt(work, 140, 100, kBbqTitleW, kBbqTitleH, sheet, 0, kBbqTitleY, Rop::Copy);
+      Blt(work, 360, 100, kBbqTitleW, kBbqTitleH, sheet, kBbqTitleW, kBbqTitleY, Rop::Copy);
+      int f = Floor(Rnd() * kBbqPictures);
       penX = penX + 50 + Floor(Rnd() * 10);
       int y = Floor(Rnd() * 30) + 340;
-      Blt(work, penX, y, 100, 88, sheet, 100 * f, 88, Rop::And);
-      Blt(work, penX, y, 100, 88, sheet, 100 * f, 0, Rop::Paint);
+      Blt(work, penX, y, kBbqCellW, kBbqCellH, sheet, kBbqCellW * f, kBbqCellH, Rop::And);
+      Blt(work, penX, y, kBbqCellW, kBbqCellH, sheet, kBbqCellW * f, 0, Rop::Paint);
 
       int sp =
           (b.Species >= 0 && b.Species < static_cast<int>(w.SpeciesNames.size())) ? b.Species : 0;
       const std::string& name = w.SpeciesNames[sp];
-      if (b.Sex == 40) {
+      if (b.Sex == species::kHen) {
         DrawText(w, name, 140, static_cast<Integer>(140 + w.BbqHenOffset), w.picWork);
         w.BbqHenOffset = static_cast<Integer>(w.BbqHenOffset + 20);
       } else {

@@ -8,16 +8,8 @@
 namespace rw {
 namespace {
 
-struct BagLimit {
-  int limit;
-  const char* text;
-};
-
-constexpr BagLimit kLimits[9] = {
-    {4, "4 Canada Geese"}, {10, "10 Snow Geese"}, {6, "6 Ducks"},
-    {5, "5 Mallards"},     {2, "2 Hen Mallards"}, {2, "2 Pintails"},
-    {2, "2 Redheads"},     {1, "1 Canvasback"},   {2, "2 Wood Ducks"},
-};
+using species::kBagLimits;
+using species::kBagRows;
 
 }  // namespace
 
@@ -26,16 +18,11 @@ ViolationCount CountViolations(const GameState& g) {
   for (size_t i = 0; i < g.GameBag.size(); ++i) {
     const BagEntry& b = g.GameBag[i];
     if (b.InBag == -1) {
-      int sp = b.Species;
-      if (sp == 12) ++c.bag[0];
-      if (sp == 13) ++c.bag[1];
-      if (sp >= 1 && sp <= 11) ++c.bag[2];
-      if (sp == 1) ++c.bag[3];
-      if (sp == 1 && b.Sex == 40) ++c.bag[4];
-      if (sp == 11) ++c.bag[5];
-      if (sp == 10) ++c.bag[6];
-      if (sp == 9) ++c.bag[7];
-      if (sp == 5) ++c.bag[8];
+      if (const species::Species* sp = species::Find(b.Species)) {
+        ++c.bag[sp->group];
+        if (sp->own != species::kNoRow) ++c.bag[sp->own];
+        if (sp->hens != species::kNoRow && b.Sex == species::kHen) ++c.bag[sp->hens];
+      }
     } else if (g.Ducks[i].State == kBirdDown) {
       ++c.leftBehind;
     }
@@ -45,14 +32,14 @@ ViolationCount CountViolations(const GameState& g) {
 
 bool AnyViolation(const ViolationCount& c) {
   if (c.leftBehind > 0) return true;
-  for (int k = 0; k < 9; ++k)
-    if (c.bag[k] > kLimits[k].limit) return true;
+  for (int k = 0; k < kBagRows; ++k)
+    if (c.bag[k] > kBagLimits[k].limit) return true;
   return false;
 }
 
 std::string FirstExceededLimit(const ViolationCount& c) {
-  for (int k = 0; k < 9; ++k)
-    if (c.bag[k] > kLimits[k].limit) return kLimits[k].text;
+  for (int k = 0; k < kBagRows; ++k)
+    if (c.bag[k] > kBagLimits[k].limit) return kBagLimits[k].text;
   return std::string();
 }
 

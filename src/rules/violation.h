@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "tables/species.h"
 
 namespace rw {
 
 struct ViolationCount {
   int leftBehind = 0;
-  // The bag limits in order of precedence: Canada geese, snow geese, ducks,
-  // mallards, hen mallards, pintails, redheads, canvasbacks, wood ducks.
-  int bag[9] = {};
+  // The birds counted against each bag limit (species::BagRow).
+  int bag[species::kBagRows] = {};
 };
 
 ViolationCount CountViolations(const GameState& g);

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "season/season_file.h"
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 

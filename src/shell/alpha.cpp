@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 extern "C" const unsigned char reedwing_alpha_bmp[];
 extern "C" const unsigned char reedwing_alpha_bmp_end[];

@@ -1,5 +1,5 @@
 // The display mode: full-screen 640 x 480 and back to the desktop.
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/window.h"
+#include "engine/controls.h"
+#include "engine/window.h"
 #include "shell/game_state.h"
 
 namespace rw {
@@ -78,9 +78,6 @@ void Refresh(FrmMain& w);
 // or unreadable file gives a black picture of the surface's size and a log
 // line. gamePath is as the game spells it ("\art\da3.bmp", "E:\terrain\...").
 void LoadPicture(Control& surface, const std::string& gamePath);
-// The program's folder joined with a game path (App.Path & "\\art\\if.wav"):
-// a path without a drive already means the program's folder.
-std::string AppPath(const std::string& rest);
 // A modal message box; logged. Returns the button pressed.
 // defaultAnswer is the button Enter picks (Yes or OK unless a question
 // says otherwise).

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/species.h"
+
 namespace rw {
 
 using Integer = int16_t;
@@ -181,7 +183,7 @@ struct GameState {
   // Birds, bag and effects
   std::array<DuckRecord, 20> Ducks{};
   std::array<BagEntry, 20> GameBag{};
-  std::array<std::string, 14> SpeciesNames{};
+  std::array<std::string, species::kCount + 1> SpeciesNames{};
   Single DuckArtScale = 0;
   std::array<SplashParticle, 101> Splash{};
   Integer SplashFrame = 0;

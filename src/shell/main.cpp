@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "journal/command.h"
 #include "journal/outing.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/sdl/compose_cache.h"

@@ -1,5 +1,5 @@
 // The settings file and the media root.
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "shell/shell.h"

@@ -4,25 +4,22 @@
 
 #include <cmath>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "platform/display_scale.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "season/season.h"
 #include "shell/shell.h"
+#include "tables/species.h"
 
 namespace rw {
 
 void InitSettings(FrmMain& w) {
   GetCDROMPath(w);
-  static const char* kNames[14] = {
-      "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-      "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-      "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-  for (int i = 1; i <= 13; ++i) w.SpeciesNames[i] = kNames[i];
+  for (const species::Species& s : species::kTable) w.SpeciesNames[s.index] = s.name;
 }
 
 // The graphical check boxes' pictures, set on the window as it is made.
@@ -52,10 +49,10 @@ void ShowSplash(FrmMain& w) {
   // The two pictures stand 2.5 s and 2 s from the moment each is asked
   // for: reading a picture and its sound is part of its time, not more.
   const double start = Clock();
-  LoadPicture(w.picMain, AppPath("\\art\\logo1.bmp"));
+  LoadPicture(w.picMain, "\\art\\logo1.bmp");
   SndPlaySound("\\audio\\ambduck1.wav", SoundMode::Async);
   WaitUntil(w, start + 2.5, true);
-  LoadPicture(w.picMain, AppPath("\\art\\logo2.bmp"));
+  LoadPicture(w.picMain, "\\art\\logo2.bmp");
   SndPlaySound("\\audio\\ambduck3.wav", SoundMode::Async);
   WaitUntil(w, start + 4.5, true);
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace rw {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
@@ -90,11 +90,6 @@ void WaitUntil(FrmMain& w, double deadline, bool events) {
 
 void Refresh(FrmMain& w) {
   Present(w, true);
-}
-
-// A game path without a drive is relative to the program's folder already.
-std::string AppPath(const std::string& rest) {
-  return rest;
 }
 
 void LoadPicture(Control& surface, const std::string& gamePath) {

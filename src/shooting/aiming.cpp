@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "journal/outing.h"
 #include "platform/backend.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "shooting/shooting.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -16,8 +17,12 @@ namespace {
 // from holding the game forever.
 constexpr int kCursorTries = 64;
 
-std::string GunNumber(const FrmMain& w) {
-  return std::to_string(w.Season.GunType);
+// The gun's fire or empty-click cue. No gun, or a number outside the table
+// (a damaged season), plays the file its number names, which is not there.
+std::string GunCue(const FrmMain& w, bool fire) {
+  const Integer n = w.Season.GunType;
+  if (const guns::Gun* gun = guns::Find(n)) return fire ? gun->fireCue : gun->emptyCue;
+  return (fire ? "s" : "k") + std::to_string(n);
 }
 
 // The swing divisor; a season that never had one set swings at the
@@ -47,7 +52,7 @@ void PickDownedBird(FrmMain& w) {
 
 void Fire(FrmMain& w, float X, float Y) {
   w.ShotPending = 1;
-  PlayCue("s" + GunNumber(w));
+  PlayCueNamed(GunCue(w, true));
   w.AimX = w.ViewX + X;
   w.AimY = w.GunY + w.ViewY;
   w.ShellX = X - 60;
@@ -96,10 +101,10 @@ void StartRetriever(FrmMain& w) {
   w.DogPose = 1;
   w.RetrieveStart = Timer();
   if (w.Season.LocationType == kLocationField) {
-    PlayCue("sp2");
+    PlayCueNamed("sp2");
   } else {
     StartDogSplash(w);
-    PlayCue("sp1");
+    PlayCueNamed("sp1");
   }
 }
 
@@ -135,7 +140,7 @@ void picPlay_MouseDown(FrmMain& w, int Button, int Shift, float X, float Y) {
     return;
   }
   if (!w.InFrameLoop) {
-    PlayCue("k" + GunNumber(w));
+    PlayCueNamed(GunCue(w, false));
     LogLine("click_ignored").Str("reason", "no_frame_loop");
     return;
   }
@@ -143,7 +148,7 @@ void picPlay_MouseDown(FrmMain& w, int Button, int Shift, float X, float Y) {
     if (w.GunLowered) {
       PickDownedBird(w);
     } else if (w.ShellsInGun <= 0) {
-      PlayCue("k" + GunNumber(w));
+      PlayCueNamed(GunCue(w, false));
       LogLine("click_ignored").Str("reason", "gun_empty");
     } else {
       Fire(w, X, Y);

@@ -6,6 +6,7 @@
 #include "journal/outing.h"
 #include "platform/runtime.h"
 #include "shooting/shooting.h"
+#include "tables/guns.h"
 
 namespace rw {
 
@@ -15,12 +16,13 @@ void InitArcade(FrmMain& w) {
   const int n = Floor(r + r + 1);
   LoadPicture(w.picLandscape, w.MediaRoot + "\\terrain\\a" + std::to_string(n) + ".bmp");
   EnsureLandscapeSize(w);
-  LoadPicture(w.picPlay, AppPath("\\Art\\ifs2.bmp"));
-  if (w.Season.GunType == 0) w.Season.GunType = 1;
-  LoadPicture(w.picSpritesMain, AppPath("\\art\\g" + std::to_string(w.Season.GunType) + ".bmp"));
+  LoadPicture(w.picPlay, "\\Art\\ifs2.bmp");
+  if (w.Season.GunType == 0) w.Season.GunType = guns::kArcadeDefault;
+  LoadGunSheet(w);
   // The gun keeps the shells of the last outing, but a gun chosen since at
   // the tailgate holds no more than its own magazine.
-  const Integer capacity = w.Season.GunType == 1 ? 2 : 3;
+  const guns::Gun* gun = guns::Find(w.Season.GunType);
+  const Integer capacity = gun ? gun->shells : guns::kMaxShells;
   if (w.ShellsInGun > capacity) w.ShellsInGun = capacity;
   w.GunRecoil = 6;
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/frame_steps.h"
 #include "journal/outing.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "shooting/aiming.h"
 #include "shooting/shooting.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -42,7 +43,7 @@ void CommandLeaveBlind(FrmMain& w, Integer nextScreen) {
     w.Decoys[i].Y = -32;
   }
   w.DecoyCount = 0;
-  PlayCue("if");
+  PlayCueNamed("if");
   w.LeaveLoop = kTrue;
   w.ScreenState = nextScreen;
   LogLine("leave_blind").Int("screen", nextScreen);
@@ -58,23 +59,20 @@ void CommandReload(FrmMain& w) {
     LogLine("reload_refused");
     return;
   }
-  const Integer gun = w.Season.GunType;
-  if (gun >= 1 && gun <= 3) {
-    static constexpr Integer kShells[3] = {2, 3, 3};
-    static constexpr float kReloadTime[3] = {2.9f, 4.7f, 2.9f};
-    PlayCue("r" + std::to_string(gun));
-    w.ShellsInGun = kShells[gun - 1];
-    w.ReloadUntil = Timer() + kReloadTime[gun - 1];
+  if (const guns::Gun* gun = guns::Find(w.Season.GunType)) {
+    PlayCueNamed(gun->reloadCue);
+    w.ShellsInGun = static_cast<Integer>(gun->shells);
+    w.ReloadUntil = Timer() + gun->reloadSeconds;
     // The over-and-under is broken open: both spent shells fly out.
-    if (gun == 1) w.ShellFrame = 6;
-    LogLine("reload").Int("gun", gun).Int("shells", w.ShellsInGun);
+    if (gun->ejection == guns::Ejection::kBrokenOpen) w.ShellFrame = 6;
+    LogLine("reload").Int("gun", gun->index).Int("shells", w.ShellsInGun);
   }
   ShowRounds(w);
 }
 
 void CommandDecoys(FrmMain& w) {
   if (w.Season.LocationType == kLocationPass) return;
-  PlayCue("if");
+  PlayCueNamed("if");
   w.ScreenState = kScreenDecoys;
   w.LeaveLoop = kTrue;
   LogLine("leave_blind").Int("screen", kScreenDecoys);
@@ -97,7 +95,7 @@ void CommandGameSling(FrmMain& w) {
 }
 
 void BlowCall(FrmMain& w, int call) {
-  PlayCue("c" + std::to_string(call));
+  PlayCueNamed("c" + std::to_string(call));
   const Single now = Timer();
   const bool overCalled = now <= w.NextCallTime;
   switch (call) {

@@ -62,7 +62,7 @@ void LaunchPassFlock(FrmMain& w, Integer PassDirection) {
                         : k == 3             ? "\\audio\\takem.wav"
                         : PassDirection == 1 ? "\\audio\\left.wav"
                                              : "\\audio\\right.wav";
-      SndPlaySound(AppPath(cue), SoundMode::Ambient);
+      SndPlaySound(cue, SoundMode::Ambient);
       break;
     }
   }

@@ -1,6 +1,6 @@
 #include "text/bitmap_text.h"
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace rw {
 

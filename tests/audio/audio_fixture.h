@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/backend.h"
-#include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"

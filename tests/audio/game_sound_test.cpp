@@ -7,22 +7,13 @@
 #include <sstream>
 
 #include "../e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
 
 void WriteSeason(const fs::path& path, int gun) {
-  std::string bytes = "Al                ";
-  int16_t v[17] = {};
-  v[5] = 10;  // the 10th of October
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = static_cast<int16_t>(gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteSeason(path, {.day = 10, .gun = gun});  // the 10th of October
 }
 
 std::string Field(const std::string& line, const std::string& key) {

@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/temp_dir.h"
 

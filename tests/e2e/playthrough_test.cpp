@@ -13,26 +13,15 @@
 
 #include "e2e/harness.h"
 #include "journal/reader.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
 
 void WriteSeason(const fs::path& path, int location, int month, int day, int gun,
                  int citations = 0) {
-  std::string bytes = "Al                ";
-  int16_t v[17] = {};
-  v[0] = static_cast<int16_t>(location);
-  v[4] = static_cast<int16_t>(month);
-  v[5] = static_cast<int16_t>(day);
-  v[8] = static_cast<int16_t>(citations);
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = static_cast<int16_t>(gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteSeason(
+      path, {.location = location, .month = month, .day = day, .citations = citations, .gun = gun});
 }
 
 // The centre of blind `blind` on the map of a location, from its data file.

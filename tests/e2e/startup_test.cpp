@@ -8,25 +8,14 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
 
-// A season file of the game's own layout: the name, then 17 little-endian
-// 16-bit integers.
+// Al's season on a day of its own, with a gun.
 void WriteSeason(const fs::path& path, int month, int day, int gun) {
-  std::string bytes = "Al                ";
-  int16_t v[17] = {};
-  v[4] = static_cast<int16_t>(month);
-  v[5] = static_cast<int16_t>(day);
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = static_cast<int16_t>(gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteSeason(path, {.month = month, .day = day, .gun = gun});
 }
 
 TEST(Startup, WithoutASeasonDemandsOneAndShowsTheNameEntry) {

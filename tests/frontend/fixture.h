@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "frontend/frontend.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "tables/species.h"
 
 namespace rw::testing {
 
@@ -75,11 +76,7 @@ class MenuFixture : public ::testing::Test {
     SetFixedSeed(1);
 
     w_ = std::make_unique<FrmMain>();
-    static const char* kNames[14] = {
-        "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-        "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-        "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-    for (int i = 0; i < 14; ++i) w_->SpeciesNames[i] = kNames[i];
+    for (const species::Species& s : species::kTable) w_->SpeciesNames[s.index] = s.name;
     PrepareHotspotLabels(*w_);  // as start-up leaves the labels
     w_->picMain.visible = true;
   }

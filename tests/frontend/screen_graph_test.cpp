@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
@@ -80,21 +81,12 @@ const std::map<int, std::vector<Spot>>& Layouts() {
 // A season file in the game's layout.
 void WriteSeason(const fs::path& path, const std::string& name, int month, int day, int location,
                  int gun, int citations = 0) {
-  std::string bytes = name;
-  bytes.resize(18, ' ');
-  int16_t v[17] = {};
-  v[0] = static_cast<int16_t>(location);
-  v[4] = static_cast<int16_t>(month);
-  v[5] = static_cast<int16_t>(day);
-  v[8] = static_cast<int16_t>(citations);
-  v[9] = 10;
-  v[10] = 1;
-  v[11] = static_cast<int16_t>(gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteSeason(path, {.name = name,
+                              .location = location,
+                              .month = month,
+                              .day = day,
+                              .citations = citations,
+                              .gun = gun});
 }
 
 // The pothole blinds, written with every separator the reader accepts.

@@ -8,9 +8,9 @@
 #include <memory>
 #include <regex>
 
+#include "engine/log.h"
 #include "hardening/tour.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"

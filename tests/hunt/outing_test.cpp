@@ -17,13 +17,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "hunt/hunt.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "tables/species.h"
 
 namespace rw::test {
 namespace {
@@ -88,11 +89,7 @@ class OutingTest : public ::testing::Test {
 
     w_ = std::make_unique<FrmMain>();
     FrmMain& w = *w_;
-    static const char* kNames[14] = {
-        "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-        "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-        "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-    for (int i = 0; i < 14; ++i) w.SpeciesNames[i] = kNames[i];
+    for (const species::Species& s : species::kTable) w.SpeciesNames[s.index] = s.name;
     PrepareHotspotLabels(w);
     w.MediaRoot = "R:";
     SetName(w.Season, "Tester");

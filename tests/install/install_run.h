@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/season_writer.h"
+
 namespace rw::install {
 
 namespace fs = std::filesystem;
@@ -54,17 +56,7 @@ inline std::string SanitizerSettings() {
 // A season of the game's own 52-byte layout: the name, then 17 little-endian
 // 16-bit integers; the 10th of October with a shotgun.
 inline void WriteSeason(const fs::path& path, int gun) {
-  std::string bytes = "Al                ";
-  int16_t v[17] = {};
-  v[5] = 10;  // the day
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = static_cast<int16_t>(gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  WriteText(path, bytes);
+  WriteText(path, support::SeasonBytes({.day = 10, .gun = gun}));
 }
 
 // From the home screen through the truck to the first field blind, whose

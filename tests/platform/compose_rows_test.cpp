@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_render.h"
+#include "engine/text_render.h"
 #include "window_fixture.h"
 
 namespace rw::test {

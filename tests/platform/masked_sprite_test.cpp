@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace rw {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/msgbox_draw.h"
+#include "engine/msgbox_draw.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/text_render.h"
+#include "engine/text_render.h"
 
 namespace rw {
 namespace {

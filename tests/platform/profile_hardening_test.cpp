@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "temp_dir.h"

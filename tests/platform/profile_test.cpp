@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/log.h"
 #include "param_name.h"
-#include "platform/log.h"
 #include "platform/paths.h"
 #include "temp_dir.h"
 

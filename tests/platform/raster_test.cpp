@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/surface.h"
 #include "param_name.h"
-#include "platform/surface.h"
 
 namespace rw {
 namespace {

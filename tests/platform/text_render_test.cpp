@@ -1,8 +1,8 @@
-#include "platform/text_render.h"
+#include "engine/text_render.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
+#include "engine/controls.h"
 
 namespace rw {
 namespace {

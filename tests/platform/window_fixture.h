@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/window.h"
+#include "engine/controls.h"
+#include "engine/window.h"
 
 namespace rw::test {
 

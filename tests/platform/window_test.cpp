@@ -1,9 +1,9 @@
-#include "platform/window.h"
+#include "engine/window.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/text_render.h"
 #include "param_name.h"
-#include "platform/text_render.h"
 #include "window_fixture.h"
 
 namespace rw::test {

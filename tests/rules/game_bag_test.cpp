@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shell/frm_main.h"
+#include "tables/species.h"
 #include "text/bitmap_text.h"
 
 namespace rw {
@@ -38,11 +39,7 @@ class GameBagTest : public ::testing::Test {
     fs::create_directories(dir_);
     SetGameDir(dir_.string());
     w_ = std::make_unique<FrmMain>();
-    static const char* kNames[14] = {
-        "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-        "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-        "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-    for (int i = 0; i < 14; ++i) w_->SpeciesNames[i] = kNames[i];
+    for (const species::Species& s : species::kTable) w_->SpeciesNames[s.index] = s.name;
     w_->picMain.pic.Resize(640, 480);
     w_->picMain.pic.Clear(kBackground);
     w_->picWork.pic.Resize(640, 480);

@@ -13,25 +13,14 @@
 #include "platform/paths.h"
 #include "rules/rules.h"
 #include "shell/frm_main.h"
+#include "tables/species.h"
 
 namespace rw {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum Species {
-  kMallard = 1,
-  kGadwall = 3,
-  kWigeon = 4,
-  kWoodDuck = 5,
-  kGreenTeal = 7,
-  kCanvasback = 9,
-  kRedhead = 10,
-  kPintail = 11,
-  kCanada = 12,
-  kSnow = 13
-};
-constexpr int kDrake = 0, kHen = 40;
+using namespace species;
 
 struct Bird {
   int species, sex;
@@ -91,12 +80,13 @@ TEST(Violation, BagsAndTheirCitations) {
       {"three pintails", Many(3, kPintail), 0, true, "2 Pintails", false},
       {"three redheads", Many(3, kRedhead), 0, true, "2 Redheads", false},
       {"three wood ducks", Many(3, kWoodDuck), 0, true, "2 Wood Ducks", false},
-      {"eleven snow and five canada geese", Many(11, kSnow) + Many(5, kCanada), 0, true,
+      {"eleven snow and five canada geese", Many(11, kSnowGoose) + Many(5, kCanadaGoose), 0, true,
        "4 Canada Geese", false},
-      {"eleven snow geese", Many(11, kSnow), 0, true, "10 Snow Geese", false},
+      {"eleven snow geese", Many(11, kSnowGoose), 0, true, "10 Snow Geese", false},
       {"ten snow and four canada geese with six ducks",
-       Many(10, kSnow) + Many(4, kCanada) + Many(6, kGadwall), 0, false, "", false},
-      {"geese do not count as ducks", Many(4, kCanada) + Many(6, kGadwall), 0, false, "", false},
+       Many(10, kSnowGoose) + Many(4, kCanadaGoose) + Many(6, kGadwall), 0, false, "", false},
+      {"geese do not count as ducks", Many(4, kCanadaGoose) + Many(6, kGadwall), 0, false, "",
+       false},
       {"one left behind over a bag over its limits", Many(3, kCanvasback), 1, true, "1 duck", true},
       {"two left behind", {}, 2, true, "2 ducks", true},
   };
@@ -115,7 +105,7 @@ TEST(Violation, BagsAndTheirCitations) {
 
 TEST(Violation, AGooseLeftLyingIsADuckInTheText) {
   FrmMain w;
-  Fill(w, {}, 1, kCanada);
+  Fill(w, {}, 1, kCanadaGoose);
   EXPECT_EQ(LineAt(w, 190), "1 duck");
 }
 

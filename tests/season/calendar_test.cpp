@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "season/season.h"
 #include "shell/frm_main.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::soak {
 
@@ -121,31 +122,21 @@ inline std::string Describe(const ProcessResult& r) {
   return s + "\n" + r.output.substr(0, 4000);
 }
 
-// A season of the game's own layout: the name, then 17 little-endian
-// 16-bit integers.
+// A soak run's season (support/season_writer.h writes it).
 struct SeasonValues {
   std::string name = "Soak";
   int location = 0, blind = 0, ground = 0, month = 0, day = 10, weather = 0, citations = 0, gun = 1;
 };
 inline std::string SeasonBytes(const SeasonValues& s) {
-  std::string bytes = s.name;
-  bytes.resize(18, ' ');
-  int16_t v[17] = {};
-  v[0] = static_cast<int16_t>(s.location);
-  v[1] = static_cast<int16_t>(s.blind);
-  v[2] = static_cast<int16_t>(s.ground);
-  v[4] = static_cast<int16_t>(s.month);
-  v[5] = static_cast<int16_t>(s.day);
-  v[7] = static_cast<int16_t>(s.weather);
-  v[8] = static_cast<int16_t>(s.citations);
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = static_cast<int16_t>(s.gun);
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  return bytes;
+  return support::SeasonBytes({.name = s.name,
+                               .location = s.location,
+                               .blind = s.blind,
+                               .ground = s.ground,
+                               .month = s.month,
+                               .day = s.day,
+                               .weather = s.weather,
+                               .citations = s.citations,
+                               .gun = s.gun});
 }
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

@@ -999,12 +999,8 @@ constexpr double kFlapByFrame[4] = {62, 6, -48, 6};
 }  // namespace
 
 const char* SpeciesName(int species) {
-  static const char* const kNames[14] = {
-      "",          "Mallard",   "BlackDuck",    "Gadwall",       "Wigeon",
-      "Wood Duck", "Blue Teal", "Green Teal",   "Cinnamon Teal", "Canvasback",
-      "Redhead",   "Pintail",   "Canada Goose", "Snow Goose"};
-  if (species < 1 || species > 13) return "";
-  return kNames[species];
+  const species::Species* s = species::Find(species);
+  return s ? s->name : "";
 }
 
 void DrawBird(cairo_t* cr, int species, int sex, int pose, int wingFrame, double x, double y,

@@ -5,9 +5,11 @@
 
 #include <cairo.h>
 
+#include "tables/species.h"
+
 namespace rw::art {
 
-constexpr int kSpeciesCount = 13;
+constexpr int kSpeciesCount = species::kCount;
 constexpr int kDrake = 0;
 constexpr int kHen = 40;
 

@@ -4,7 +4,7 @@
 
 #include "bird_render.h"
 #include "jobs.h"
-#include "sheet_layout.h"
+#include "tables/sheet_layout.h"
 
 namespace rw::art {
 

@@ -10,7 +10,8 @@
 #include "gun_render.h"
 #include "jobs.h"
 #include "noise.h"
-#include "sheet_layout.h"
+#include "tables/guns.h"
+#include "tables/sheet_layout.h"
 
 namespace rw::art {
 
@@ -327,7 +328,7 @@ Image GunSheet(int gun) {
 }
 
 void AddGunSheetJobs(std::vector<Job>& jobs, const Paths& paths) {
-  for (int g = 1; g <= 3; ++g) {
+  for (int g = 1; g <= guns::kCount; ++g) {
     std::string name = "g" + std::to_string(g) + ".bmp";
     jobs.push_back({name, [paths, g, name] { WriteBmp(paths.Art(name), GunSheet(g)); }});
   }

@@ -10,7 +10,7 @@
 
 #include "jobs.h"
 #include "noise.h"
-#include "sheet_layout.h"
+#include "tables/sheet_layout.h"
 
 namespace rw::art {
 

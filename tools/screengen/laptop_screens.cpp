@@ -7,6 +7,7 @@
 #include "props.h"
 #include "scenery.h"
 #include "screens.h"
+#include "tables/species.h"
 
 #ifdef REEDWING_SHARED_BIRDS
 #include "bird_render.h"
@@ -360,10 +361,6 @@ void GuideBird(cairo_t* cr, int species, int sex, double x, double y, double siz
 void DuckGuide(Canvas& cv) {
   cairo_t* cr = cv.cr();
   LaptopFrame(cr, "Duck Guide", 1600);
-  static const char* const kNames[14] = {
-      "",          "Mallard",          "Black Duck",        "Gadwall",       "Wigeon",
-      "Wood Duck", "Blue-winged Teal", "Green-winged Teal", "Cinnamon Teal", "Canvasback",
-      "Redhead",   "Pintail",          "Canada Goose",      "Snow Goose"};
   // Two columns of species, drake and hen side by side.
   DisplayPanel(cr, 95, 50, 438, 292, false);
   const TextStyle ink{Hex(0x2A2014), Hex(0), 0, 0};
@@ -372,7 +369,7 @@ void DuckGuide(Canvas& cv) {
     Text(cr, "drake", Font{"DejaVu Sans", 8.5, false, true}, x0 + 128, 51, Align::kCenter, ink);
     Text(cr, "hen", Font{"DejaVu Sans", 8.5, false, true}, x0 + 180, 51, Align::kCenter, ink);
   }
-  for (int sp = 1; sp <= 13; ++sp) {
+  for (int sp = 1; sp <= rw::species::kCount; ++sp) {
     const int col = sp <= 7 ? 0 : 1, row = sp <= 7 ? sp - 1 : sp - 8;
     const double x0 = 98 + col * 218, y0 = 62 + row * 40;
     if (row > 0) {
@@ -382,8 +379,8 @@ void DuckGuide(Canvas& cv) {
       cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
     }
-    Text(cr, kNames[sp], Font{"URW Bookman", 11.5, true, false}, x0 + 4, y0 + 12, Align::kLeft, ink,
-         100);
+    Text(cr, rw::species::kTable[static_cast<size_t>(sp)].guideName,
+         Font{"URW Bookman", 11.5, true, false}, x0 + 4, y0 + 12, Align::kLeft, ink, 100);
     GuideBird(cr, sp, 0, x0 + 102, y0 - 5, 48);
     GuideBird(cr, sp, 40, x0 + 156, y0 - 5, 48);
   }

@@ -4,6 +4,7 @@
 #include "cues.h"
 #include "elements.h"
 #include "speech.h"
+#include "tables/guns.h"
 
 namespace sg {
 namespace {
@@ -325,13 +326,14 @@ std::vector<CueSpec> AllCues() {
       "left", [] { return SpokenCue("From the left!", 9003); }, -16);
   add(
       "right", [] { return SpokenCue("From the right!", 9004); }, -16);
-  for (int g = 1; g <= 3; ++g) {
+  for (int g = 1; g <= rw::guns::kCount; ++g) {
+    const rw::guns::Gun& gun = rw::guns::kTable[static_cast<size_t>(g)];
     add(
-        "s" + std::to_string(g), [g] { return Shot(g); }, -11);
+        gun.fireCue, [g] { return Shot(g); }, -11);
     add(
-        "k" + std::to_string(g), [g] { return EmptyClick(g); }, -20);
+        gun.emptyCue, [g] { return EmptyClick(g); }, -20);
     add(
-        "r" + std::to_string(g), [g] { return Reload(g); }, -20);
+        gun.reloadCue, [g] { return Reload(g); }, -20);
   }
   add(
       "sp1", [] { return DogSplash(); }, -17);

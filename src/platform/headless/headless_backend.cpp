@@ -9,8 +9,8 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/log.h"
 #include "platform/image/image_io.h"
-#include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/stop_signal.h"
 
@@ -215,7 +215,6 @@ MsgAnswer HeadlessBackend::MessageBoxWithDefault(const std::string& text, MsgBut
 }
 
 void HeadlessBackend::ClipCursor(const ClipRect* rect) {
-  clipped_ = rect != nullptr;
   input_.SetClip(rect);
 }
 
@@ -262,29 +261,19 @@ void HeadlessBackend::StopWave() {
 }
 
 bool HeadlessBackend::StartMusic(const std::string& hostPath, double from, double to) {
-  char range[64];
-  std::snprintf(range, sizeof range, " %.3f %.3f", from, to);
-  musicCalls_.push_back("start " + hostPath + range);
   LogLine("music").Str("op", "start").Str("ranges", DescribeRanges({{hostPath, from, to}}));
   return MusicLength(hostPath) >= 0;
 }
 
 bool HeadlessBackend::StartMusicRanges(const std::vector<MusicRange>& ranges) {
-  std::string call = "ranges";
   bool playable = false;
-  for (const MusicRange& r : ranges) {
-    char range[64];
-    std::snprintf(range, sizeof range, " %.3f %.3f", r.from, r.to);
-    call += (call.size() > 6 ? "; " : " ") + r.hostPath + range;
+  for (const MusicRange& r : ranges)
     if (!r.hostPath.empty() && MusicLength(r.hostPath) >= 0) playable = true;
-  }
-  musicCalls_.push_back(call);
   LogLine("music").Str("op", "start").Str("ranges", DescribeRanges(ranges));
   return playable;
 }
 
 void HeadlessBackend::StopMusic() {
-  musicCalls_.push_back("stop");
   LogLine("music").Str("op", "stop");
 }
 

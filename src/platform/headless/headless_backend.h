@@ -41,7 +41,7 @@ class HeadlessBackend : public Backend {
   bool PollEvent(InputEvent& ev) override;
   void WaitEvent(double deadline) override;
 
-  void ShowWindow() override { shown_ = true; }
+  void ShowWindow() override {}
   void Present(const Surface& frame, bool force) override;
   // The density given, read as a desktop's would be (display_scale.h).
   int Dpi() override { return GameDpi(options_.dpi); }
@@ -52,9 +52,9 @@ class HeadlessBackend : public Backend {
                        const Surface& frame) override;
   MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                   const Surface& frame, MsgAnswer defaultAnswer) override;
-  void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
+  void SetCursorVisible(bool) override {}
   void ClipCursor(const ClipRect* rect) override;
-  void SetCursorShape(CursorShape shape) override { cursorShape_ = shape; }
+  void SetCursorShape(CursorShape) override {}
   void WarpMouse(int x, int y) override;
   void OpenUrl(const std::string& address) override;
 
@@ -73,17 +73,7 @@ class HeadlessBackend : public Backend {
   // ---- for tests ----
   const Surface& LastFrame() const { return lastFrame_; }
   int PresentCount() const { return presents_; }
-  bool WindowShown() const { return shown_; }
   bool FullScreen() const { return fullScreen_; }
-  bool CursorVisible() const { return cursorVisible_; }
-  bool CursorClipped() const { return clipped_; }
-  CursorShape Cursor() const { return cursorShape_; }
-  int PointerX() const { return input_.X(); }
-  int PointerY() const { return input_.Y(); }
-  bool ScriptDone() const { return next_ >= script_.size() && queue_.empty(); }
-  // "start PATH FROM TO", "ranges PATH FROM TO; ..." and "stop", in call
-  // order.
-  const std::vector<std::string>& MusicCalls() const { return musicCalls_; }
 
  private:
   // True when the next PollEvent may deliver something.
@@ -113,16 +103,11 @@ class HeadlessBackend : public Backend {
   long idleCalls_ = 0;
   double endedAt_ = 0;
 
-  bool shown_ = false;
   bool fullScreen_ = false;
-  bool cursorVisible_ = true;
-  bool clipped_ = false;
-  CursorShape cursorShape_ = CursorShape::Arrow;
   Surface lastFrame_;
   int presents_ = 0;
 
   double waveEnd_ = 0;
-  std::vector<std::string> musicCalls_;
 };
 
 }  // namespace rw

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ascii.h"
+
 namespace rw {
 namespace {
 
@@ -14,12 +16,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
   return s;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 // A trailing comment starts at a '#' that follows a blank.
@@ -89,7 +85,7 @@ bool ToLatin1(std::string_view s, std::string& out) {
 }
 
 bool ParseButton(std::string_view s, int& button) {
-  std::string b = Lower(s);
+  std::string b = LowerText(s);
   if (b == "l")
     button = kButtonLeft;
   else if (b == "r")
@@ -143,7 +139,7 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
     auto fail = [&](std::string message) { errors.push_back({number, std::move(message)}); };
 
     size_t cmdEnd = s.find_first_of(" \t");
-    std::string cmd = Lower(s.substr(0, cmdEnd));
+    std::string cmd = LowerText(s.substr(0, cmdEnd));
     ScriptLine line;
     line.line = number;
 
@@ -229,7 +225,7 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
           line.text = name;
           lines.push_back(line);
         } else {
-          std::string lower = Lower(name);
+          std::string lower = LowerText(name);
           bool known =
               std::find(std::begin(kKeyNames), std::end(kKeyNames), lower) != std::end(kKeyNames);
           if (!known) {
@@ -243,7 +239,7 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
       }
     } else if (cmd == "answer") {
       if (args(1)) {
-        std::string a = Lower(w[1]);
+        std::string a = LowerText(w[1]);
         if (a == "ok")
           line.answer = MsgAnswer::Ok;
         else if (a == "yes")

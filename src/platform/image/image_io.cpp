@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/late_library.h"
-#include "platform/log.h"
 #include "platform/safe_file.h"
 
 namespace rw {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace rw {
 

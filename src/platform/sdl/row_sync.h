@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace rw {
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/late_library.h"
-#include "platform/log.h"
 #include "platform/media_info.h"
 #include "platform/paths.h"
 

@@ -57,7 +57,6 @@ class SdlAudio {
   bool Open();
   void Close();
   bool IsOpen() const { return open_; }
-  void SetDefaultSound(std::string path) { defaultPath_ = std::move(path); }
 
   // The Backend's sound functions, one to one.
   bool StartWave(const std::string& hostPath, double& length);

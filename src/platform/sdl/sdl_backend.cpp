@@ -17,9 +17,9 @@
 #include <limits>
 #include <vector>
 
+#include "engine/msgbox_draw.h"
 #include "platform/display_scale.h"
 #include "platform/image/image_io.h"
-#include "platform/msgbox_draw.h"
 #include "platform/paths.h"
 #include "platform/sdl/display_choice.h"
 #include "platform/sdl/row_sync.h"

@@ -2,12 +2,12 @@
 // tooltips, timers, and the drawing of every control into the window
 // picture. The looks are the classic grey desktop controls the game was
 // made with; all of it is drawn here, so a screenshot is what the player sees.
-#include "platform/window.h"
+#include "engine/window.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/text_render.h"
+#include "engine/text_render.h"
 
 namespace rw {
 namespace {

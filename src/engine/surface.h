@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/pixel_memory.h"
+#include "engine/pixel_memory.h"
 
 namespace rw {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace rw {
 

@@ -1,4 +1,4 @@
-#include "platform/log.h"
+#include "engine/log.h"
 
 #include <cmath>
 #include <cstdio>

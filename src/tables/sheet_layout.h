@@ -1,6 +1,7 @@
-// Where the game reads every cell of the pictures made here. The hunt, the
-// decoy screen, the barbecue and the bitmap text copy these rectangles by
-// fixed coordinates, so the sheets are drawn to exactly this table.
+// Where the game reads every cell of the pictures the art generator makes.
+// The hunt, the decoy screen, the barbecue and the bitmap text copy these
+// rectangles by fixed coordinates, so the sheets are drawn to exactly this
+// table.
 //
 // Bird sheet art/da<species>.bmp, 1680 x 160:
 //   picture (pose x 160 + wing x 40, sex)        40 x 40, sex 0 drake / 40 hen
@@ -48,7 +49,7 @@
 //   2400 x 800.
 #pragma once
 
-namespace rw::art::layout {
+namespace rw::sheet {
 
 constexpr int kBirdSheetW = 1680, kBirdSheetH = 160, kBirdCell = 40;
 
@@ -80,4 +81,9 @@ constexpr int kBagY = 84, kBagMaskY = 244, kBagW = 40, kBagH = 80;
 
 constexpr int kLandscapeW = 2400, kLandscapeH = 800;
 
-}  // namespace rw::art::layout
+}  // namespace rw::sheet
+
+// The generator's own name for the table.
+namespace rw::art {
+namespace layout = ::rw::sheet;
+}  // namespace rw::art

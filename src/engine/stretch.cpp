@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
-#include "platform/vector_pixels.h"
+#include "engine/surface.h"
+#include "engine/vector_pixels.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>

@@ -1,4 +1,4 @@
-#include "platform/text_render.h"
+#include "engine/text_render.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/controls.h"
-#include "platform/log.h"
+#include "engine/controls.h"
+#include "engine/log.h"
 
 namespace rw {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/surface.h"
+#include "engine/events.h"
+#include "engine/surface.h"
 
 namespace rw {
 

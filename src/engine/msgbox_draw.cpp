@@ -1,10 +1,10 @@
-#include "platform/msgbox_draw.h"
+#include "engine/msgbox_draw.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/controls.h"
-#include "platform/text_render.h"
+#include "engine/controls.h"
+#include "engine/text_render.h"
 
 namespace rw {
 namespace {

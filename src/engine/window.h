@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/controls.h"
+#include "engine/controls.h"
+#include "engine/events.h"
 
 namespace rw {
 

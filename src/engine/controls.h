@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/surface.h"
+#include "engine/events.h"
+#include "engine/surface.h"
 
 namespace rw {
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/surface.h"
-#include "platform/vector_pixels.h"
+#include "engine/surface.h"
+#include "engine/vector_pixels.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
