@@ -45,6 +45,9 @@ void ComposeHuntFrame(FrmMain& w, HuntFrameLocals& locals) {
 
 void FinishHuntFrame(FrmMain& w, HuntFrameLocals& locals) {
   YieldFrame(w);
+  // What the hunter did during the sleep reaches the frame about to be
+  // drawn, not the one after it: the gun is drawn where the pointer is.
+  TakeInput(w);
   ScrollView(w, w.Season.LocationType == kLocationBigWater ? &locals.bob : nullptr);
 }
 

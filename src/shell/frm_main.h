@@ -69,6 +69,8 @@ class FrmMain : public GameState {
 // Processes pending input and timers, dispatching to the handlers, and
 // shows the current picture. The one yield of every modal loop.
 void DoEvents(FrmMain& w);
+// Only the pending input, dispatched to its handlers: no timers, no redraw.
+void TakeInput(FrmMain& w);
 // Waits until the clock reaches deadline; with events, keeps processing
 // them meanwhile. Never spins on the clock.
 void WaitUntil(FrmMain& w, double deadline, bool events);

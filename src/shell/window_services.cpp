@@ -77,6 +77,12 @@ void DoEvents(FrmMain& w) {
   Present(w, false);
 }
 
+void TakeInput(FrmMain& w) {
+  Backend& b = Host();
+  InputEvent ev;
+  while (b.PollEvent(ev)) HandleEvent(w, ev);
+}
+
 void WaitUntil(FrmMain& w, double deadline, bool events) {
   Backend& b = Host();
   while (b.Now() < deadline) {

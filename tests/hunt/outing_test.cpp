@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "hunt/frame_loop.h"
 #include "hunt/hunt.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/paths.h"
@@ -32,7 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The headless backend whose input comes from the player in the test: once
-// per pass of the event pump it is asked what to do.
+// per pass of the event pump with the clock moved since the last (the frame
+// loop pumps before its sleep and again after it), it is asked what to do.
 class PlayerBackend : public HeadlessBackend {
  public:
   PlayerBackend(std::vector<ScriptLine> hold, std::string dir)
@@ -46,6 +48,8 @@ class PlayerBackend : public HeadlessBackend {
         endOfPass_ = false;
         return false;
       }
+      if (Now() == askedAt_) return false;
+      askedAt_ = Now();
       if (player) player();
       if (pending.empty()) return false;
     }
@@ -57,6 +61,7 @@ class PlayerBackend : public HeadlessBackend {
 
  private:
   bool endOfPass_ = false;
+  double askedAt_ = -1;
 };
 
 class OutingTest : public ::testing::Test {
@@ -508,6 +513,28 @@ TEST_F(OutingTest, DecoyDetourPutsTheSpreadOnTheWater) {
   EXPECT_FALSE(w().lblDecoys.visible);
   EXPECT_FALSE(w().lblAttraction.visible);
   EXPECT_TRUE(w().lblHuntingScreen[3].enabled);
+}
+
+TEST_F(OutingTest, APointerMovedDuringTheSleepAimsTheNextFrame) {
+  // The pointer moves half a tick into the yield's sleep; the frame drawn
+  // when the sleep ends already has the gun there, not the one after it.
+  // Shift holds the view, so the aim is the view's place plus the pointer's.
+  FrmMain& g = w();
+  g.InFrameLoop = kTrue;
+  const double movedAt = Clock() + 0.5 * kTick;
+  bool moved = false;
+  turn = [&] {
+    if (!moved && Clock() >= movedAt) {
+      Move(400, 250, kShiftMask);
+      moved = true;
+    }
+  };
+  HuntFrameLocals locals;
+  FinishHuntFrame(g, locals);
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(g.GunX, 330);
+  EXPECT_EQ(g.GunY, 250);
+  EXPECT_FLOAT_EQ(g.AimX, g.ViewX + 400);
 }
 
 TEST_F(OutingTest, EachGunThrowsItsShells) {
