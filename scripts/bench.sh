@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Every performance figure of the game beside its goal: the raster and frame
 # benchmarks, a present through the SDL backend, and measured runs of the
-# real game under Xvfb (start-up, idle menus, hunting, peak memory), driven
-# with xdotool along the player's way from the truck into a field blind.
+# real game under Xvfb (start-up, idle menus, hunting, peak memory, input to
+# screen and the pacing of presents), driven with xdotool along the
+# player's way from the truck into a field blind, then by XTest
+# (bench/xtest_drive.py) while hunting.
 #
 #   scripts/bench.sh [BUILD_DIR]      (default build/default, built first)
 #
-# HUNT_SECONDS (120) and IDLE_SECONDS (60) set the length of the measured
-# runs; RUNS=0 skips them, MEDIA=1 adds the media generation on two cores
-# (a clean build of the generators in a scratch folder; it takes minutes).
+# HUNT_SECONDS (120), IDLE_SECONDS (60), AIM_SECONDS (60) and SHOOT_SECONDS
+# (60) set the length of the measured runs; RUNS=0 skips them, BENCHMARKS=0 skips the
+# benchmarks, MEDIA=1 adds the media generation on two cores (a clean build
+# of the generators in a scratch folder; it takes minutes). The hunt's moves
+# and shots are timed from just before XTest sends them to the game's
+# presents, which REEDWING_TRACE makes the game write down.
 # RUNS=startup measures only the start-up, STARTUP_RUNS (5) times, each in
 # an Xvfb of its own, as root and (when root) as nobody, and prints every
 # run and their median.
 # CORE picks the core the benchmarks run on (default 2), XCORE the one the
-# X server of the present benchmark runs on (default the next one).
+# X server of the present benchmark runs on (default the next one); the
+# game's runs are held to those two cores. KEEP=1 keeps the scratch folder.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -22,6 +28,9 @@ core=${CORE:-2}
 xcore=${XCORE:-$((core + 1))}
 hunt_seconds=${HUNT_SECONDS:-120}
 idle_seconds=${IDLE_SECONDS:-60}
+aim_seconds=${AIM_SECONDS:-60}
+shoot_seconds=${SHOOT_SECONDS:-60}
+root=$(pwd)
 
 # ---- the measured runs of the game -----------------------------------------------
 # A game folder of its own: the built media linked in, a season on the
@@ -52,8 +61,8 @@ game_run() {
   local t0 midnight pid
   midnight=$(date -d "$(date +%F) 00:00:00" +%s)
   t0=$(now)
-  "$build/game/reedwing" --game-dir "$r/game" --config-dir "$r/config" --log "$r/log.jsonl" \
-    > "$r/stdout.txt" 2>&1 &
+  REEDWING_TRACE="$r/trace.txt" "$build/game/reedwing" --game-dir "$r/game" \
+    --config-dir "$r/config" --log "$r/log.jsonl" > "$r/stdout.txt" 2>&1 &
   pid=$!
   echo "exec=$t0 midnight=$midnight" > "$out"
   # The splash, the first screen and its opening pictures.
@@ -93,6 +102,12 @@ game_run() {
   echo "hunt_ticks=$((c1 - c0)) hunt_secs=$(echo "$s1 - $s0" | bc)" >> "$out"
   grep VmHWM "/proc/$pid/status" | awk '{print "peak_kb=" $2}' >> "$out"
   kill "$swing" 2> /dev/null || true
+  wait "$swing" 2> /dev/null || true
+  # Then the gun raised, the same swing with small moves between: the pacing
+  # of presents and each move's way to the screen; then shots, each press's
+  # way to the shot's flash.
+  python3 "$root/bench/xtest_drive.py" swing "$aim_seconds" "$r/swing.txt" || true
+  python3 "$root/bench/xtest_drive.py" shoot "$shoot_seconds" "$r/shoot.txt" || true
   kill "$pid"
   wait "$pid" 2> /dev/null || true
 }
@@ -133,7 +148,7 @@ if [ -n "${GAME_RUN:-}" ]; then
 fi
 
 scratch=$(mktemp -d /tmp/reedwing-bench.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+[ -n "${KEEP:-}" ] || trap 'rm -rf "$scratch"' EXIT
 
 [ -f "$build/build.ninja" ] ||
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -188,6 +203,7 @@ results="$scratch/results.tsv"  # figure, value, goal, met, note
 row() { printf '%s\t%s\t%s\t%s\t%s\n' "$@" >> "$results"; }
 
 # ---- benchmarks -------------------------------------------------------------
+if [ "${BENCHMARKS:-1}" != 0 ]; then
 echo "benchmarks on core $core ..." >&2
 taskset -c "$core" "$build/bench/bench_raster" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true --benchmark_format=json > "$scratch/raster.json" 2> /dev/null
@@ -200,6 +216,7 @@ if command -v xvfb-run > /dev/null; then
   taskset -c "$xcore" xvfb-run -a -s "-screen 0 1280x1024x24" \
     taskset -c "$core" "$build/bench/bench_present" \
     --benchmark_format=json > "$scratch/present.json" 2> /dev/null || true
+fi
 fi
 python3 - "$scratch" >> "$results" << 'PY'
 import json, os, sys
@@ -267,9 +284,10 @@ PY
 
 # ---- measured runs ------------------------------------------------------------
 if [ "${RUNS:-1}" != 0 ] && command -v xvfb-run > /dev/null && command -v xdotool > /dev/null; then
-  echo "measured runs under Xvfb ($idle_seconds s idle, $hunt_seconds s hunting) ..." >&2
+  echo "measured runs under Xvfb ($idle_seconds s idle, $hunt_seconds s hunting, $aim_seconds s aiming, $shoot_seconds s shooting) ..." >&2
   make_run "$scratch/run"
   GAME_RUN="$scratch/run" BUILD="$build" HUNT_SECONDS=$hunt_seconds IDLE_SECONDS=$idle_seconds \
+    AIM_SECONDS=$aim_seconds SHOOT_SECONDS=$shoot_seconds taskset -c "$core,$xcore" \
     xvfb-run -a -s "-screen 0 640x480x24" bash "$self" > /dev/null
   python3 - "$scratch/run" "$scratch/run.txt" >> "$results" << 'PY'
 import json, sys
@@ -297,6 +315,111 @@ print(f"hunting, % of a core\t{hunt:.2f}\t< 3\t{'yes' if hunt < 3 else 'no'}\t"
       f"field blind, view swinging, SDL under Xvfb")
 peak = int(facts["peak_kb"]) / 1024
 print(f"peak resident memory while hunting, MB\t{peak:.0f}\t< 150\t{'yes' if peak < 150 else 'no'}\t")
+# Input to screen and pacing, from the game's trace (what it took, each
+# picture given with changed rows, each present) and the hand's notes.
+tick, refresh = 1 / 64, 1 / 60
+trace = [l.split() for l in open(run + "/trace.txt")]
+def notes(name):
+    try:
+        return [l.split() for l in open(run + "/" + name)]
+    except OSError:
+        return []
+def first_present(after):
+    # The first present of a picture given after the event was taken.
+    j = next((k for k in range(after, len(trace)) if trace[k][0] == "frame"), None)
+    if j is None:
+        return None
+    return next((int(trace[k][1]) for k in range(j, len(trace)) if trace[k][0] == "present"), None)
+def pct(v, q):
+    v = sorted(v)
+    return v[min(len(v) - 1, int(q * len(v)))]
+def spread(name, lat):
+    lat = sorted(lat)
+    if not lat:
+        return
+    med, p99 = pct(lat, 0.5), pct(lat, 0.99)
+    hist = " ".join(f"{a}-{a + 4}:{sum(a <= x < a + 4 for x in lat)}" for a in range(0, 40, 4))
+    print(f"{name}, median ms\t{med:.1f}\t<= 16.7\t{'yes' if med <= 16.7 else 'no'}\t"
+          f"{len(lat)} events, min {lat[0]:.1f}, max {lat[-1]:.1f}")
+    print(f"{name}, 99th percentile ms\t{p99:.1f}\t<= 33.3\t{'yes' if p99 <= 33.3 else 'no'}\t"
+          f"ms: {hist} 40+:{sum(x >= 40 for x in lat)}")
+taken = {"move": [], "down": []}
+for k, t in enumerate(trace):
+    if t[0] in taken:
+        taken[t[0]].append((int(t[1]), int(t[2]), int(t[3]), k))
+# Each move sent is taken once, at its place, in order.
+# Each move sent is taken once, at its place, in order (one the server left
+# out is skipped).
+moves = taken["move"]
+lat, at = [], 0
+for n in notes("swing.txt"):
+    if n[0] != "move":
+        continue
+    sent, x, y = int(n[1]), int(n[3]), int(n[4])
+    while at < len(moves) and moves[at][0] < sent:
+        at += 1
+    k = next((k for k in range(at, min(at + 4, len(moves))) if moves[k][1:3] == (x, y)), None)
+    if k is None:
+        continue
+    at = k + 1
+    p = first_present(moves[k][3] + 1)
+    if p is not None:
+        lat.append((p - sent) / 1e6)
+spread("pointer move to screen while hunting", lat)
+# Every press is taken once in order; a press the game answered with a shot
+# (its log's "shot" within 0.2 s) is timed to the flash's present.
+shots = [e["t"] for e in events if e.get("op") == "shot" or e.get("event") == "shot"]
+midnight = float(facts["midnight"])
+presses = [n for n in notes("shoot.txt") if n[0] in ("press", "lower", "reload", "raise")]
+downs = [d for d in taken["down"] if presses and d[0] >= int(presses[0][1])]
+lat = []
+for n, d in zip(presses, downs):
+    wall = float(n[2]) - midnight
+    if n[0] == "press" and any(0 <= s - wall < 0.2 for s in shots):
+        p = first_present(d[3] + 1)
+        if p is not None:
+            lat.append((p - int(n[1])) / 1e6)
+spread("press to the shot's flash", lat)
+# Pacing: the intervals between presents while the picture changes at
+# every tick (stretches where the view stands at a limit with no bird in it
+# change nothing and present nothing), and every changed picture's wait for
+# its present.
+sw = notes("swing.txt")
+if sw:
+    t0, t1 = int(sw[0][1]), int(sw[-1][1])
+    gaps, waits, last_frame, last_present, first_new = [], [], None, None, None
+    for t in trace:
+        at = int(t[1])
+        if not t0 <= at <= t1:
+            continue
+        if t[0] == "frame":
+            steady = last_frame is not None and at - last_frame < 1.5e9 * tick
+            last_frame = at
+            if first_new is None:
+                first_new = at
+            if not steady:
+                last_present = None
+        elif t[0] == "present":
+            if last_present is not None:
+                gaps.append((at - last_present) / 1e6)
+            if first_new is not None:
+                waits.append((at - first_new) / 1e6)
+            last_present, first_new = at, None
+    if gaps:
+        mean = sum(gaps) / len(gaps)
+        sd = (sum((g - mean) ** 2 for g in gaps) / len(gaps)) ** 0.5
+        longest = max(gaps)
+        print(f"longest interval between presents while hunting, ms\t{longest:.1f}\t<= 31.3\t"
+              f"{'yes' if longest <= 2000 * tick else 'no'}\t{len(gaps)} intervals in "
+              f"{(t1 - t0) / 1e9:.0f} s, {sum(g > 2000 * tick for g in gaps)} over two ticks")
+        print(f"standard deviation of those intervals, ms\t{sd:.2f}\t< 1\t"
+              f"{'yes' if sd < 1 else 'no'}\tmean {mean:.2f}, median {pct(gaps, 0.5):.2f}")
+        short = sum(g < 1000 * refresh - 0.05 for g in gaps)
+        print(f"presents closer than one 60 Hz refresh\t{short}\t0\t{'yes' if short == 0 else 'no'}\t"
+              f"shortest {min(gaps):.2f} ms")
+    if waits:
+        print(f"changed picture's wait for its present, longest ms\t{max(waits):.1f}\t-\t-\t"
+              f"median {pct(waits, 0.5):.1f}, 99th percentile {pct(waits, 0.99):.1f}")
 PY
 fi
 
@@ -323,6 +446,22 @@ if [ "${MEDIA:-0}" = 1 ]; then
 fi
 
 # ---- the table ----------------------------------------------------------------------
+# The machine it ran on: a sprite's ratio to memcpy moves with the caches and
+# the library's memcpy (on a processor with AVX-512 it copies 64 bytes a step).
+python3 - "$core" << 'PY'
+import glob, os, sys
+cpu = sys.argv[1]
+model = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
+flags = next((l.split(":", 1)[1].split() for l in open("/proc/cpuinfo") if l.startswith("flags")), [])
+caches = []
+for d in sorted(glob.glob(f"/sys/devices/system/cpu/cpu{cpu}/cache/index*")):
+    r = lambda n: open(os.path.join(d, n)).read().strip()
+    kind = {"Data": "d", "Instruction": "i", "Unified": ""}.get(r("type"), "")
+    shared = len(r("shared_cpu_list").replace("-", ",").split(","))
+    caches.append(f"L{r('level')}{kind} {r('size')}" + (" shared" if shared > 1 else ""))
+isa = "avx512" if "avx512bw" in flags else "avx2" if "avx2" in flags else "sse"
+print(f"\nmachine: {model}, {os.cpu_count()} cpus, {isa}; core {cpu}: {', '.join(caches)}")
+PY
 printf '\n%-58s %9s %8s %5s  %s\n' "figure" "measured" "goal" "met" "note"
 while IFS=$'\t' read -r figure value goal met note; do
   printf '%-58s %9s %8s %5s  %s\n' "$figure" "$value" "$goal" "$met" "$note"

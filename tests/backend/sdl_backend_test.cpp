@@ -4,8 +4,12 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +187,69 @@ TEST_F(SdlBackendTest, PresentsAtMostOncePerRefreshYetShowsTheLastFrame) {
   backend_->Present(second, false);
   backend_->SleepUntil(backend_->Now() + 0.05);
   EXPECT_EQ(WindowPixel(ox + 5, oy + 5), Rgb(1, 2, 3));
+}
+
+// REEDWING_TRACE: the bench's timing of what the game took and showed.
+TEST(SdlBackendTrace, WritesWhatTheGameTookEachChangedPictureAndEachPresent) {
+  const std::string path = ::testing::TempDir() + "rw_trace_" + std::to_string(::getpid());
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("REEDWING_TRACE", path.c_str(), 1);
+  std::string error;
+  auto backend = SdlBackend::Create(error);
+  unsetenv("REEDWING_TRACE");
+  if (!backend) GTEST_SKIP() << "no offscreen display: " << error;
+  backend->ShowWindow();
+  Surface picture(640, 480);
+  backend->Present(picture, true);
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; !window && id < 16; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  InputEvent ev;
+  while (backend->PollEvent(ev)) {
+  }
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  const int ox = (shown->w - 640) / 2, oy = (shown->h - 480) / 2;
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window);
+  e.motion.x = ox + 100;
+  e.motion.y = oy + 50;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = SDL_GetWindowID(window);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = ox + 100;
+  e.button.y = oy + 50;
+  SDL_PushEvent(&e);
+  while (backend->PollEvent(ev)) {
+  }
+  // Rows 10 to 19 changed, shown at once; the same picture again is no
+  // changed picture and no present.
+  FillRect(picture, 0, 10, 640, 10, Rgb(9, 9, 9));
+  backend->Present(picture, true);
+  backend->Present(picture, true);
+  backend.reset();
+  std::ifstream in(path);
+  std::vector<std::string> kinds, changed;
+  std::string kind, at, a, b;
+  long long last = 0;
+  while (in >> kind >> at >> a >> b) {
+    EXPECT_GE(std::stoll(at), last) << "in order of time";
+    last = std::stoll(at);
+    kinds.push_back(kind);
+    if (kind == "move" || kind == "down") changed.push_back(kind + " " + a + " " + b);
+    if (kind == "frame" && changed.size() == 2) changed.push_back(kind + " " + a + " " + b);
+  }
+  std::remove(path.c_str());
+  ASSERT_GE(kinds.size(), 5u);
+  EXPECT_EQ(changed, (std::vector<std::string>{"move 100 50", "down 100 50", "frame 10 20"}));
+  // The first picture, then the changed one: each given, then presented.
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "present"), 2);
+  EXPECT_EQ(kinds.back(), "present");
+  EXPECT_EQ(kinds[kinds.size() - 2], "frame");
 }
 
 }  // namespace

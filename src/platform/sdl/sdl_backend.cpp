@@ -314,6 +314,9 @@ bool SdlBackend::Init(std::string& error) {
   // Sleeps end within tens of microseconds of their time, not the default
   // fifty more.
   prctl(PR_SET_TIMERSLACK, 1000UL);
+  // The bench's timing of input and presents: a line per event the game
+  // takes, per picture given with changed rows and per present.
+  if (const char* path = std::getenv("REEDWING_TRACE")) trace_ = std::fopen(path, "w");
   perfStart_ = SDL_GetPerformanceCounter();
   perfFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   clockStart_ = SecondsSinceLocalMidnight();
@@ -395,6 +398,8 @@ void SdlBackend::Release() {
   ReleasePointer();
   if (!children_.empty()) ReapChildren();
   audio_.reset();
+  if (trace_) std::fclose(trace_);
+  trace_ = nullptr;
   for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
   ownedCursors_.clear();
   if (renderer_) {
@@ -584,6 +589,8 @@ bool SdlBackend::PollEvent(InputEvent& ev) {
   if (queue_.empty()) return false;
   ev = std::move(queue_.front());
   queue_.pop_front();
+  if (trace_ && ev.kind == InputEvent::Kind::MouseMove) Trace("move", ev.x, ev.y);
+  if (trace_ && ev.kind == InputEvent::Kind::MouseDown) Trace("down", ev.x, ev.y);
   return true;
 }
 
@@ -772,6 +779,7 @@ void SdlBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamps, b
       dirtyBottom_ = bottom;
     }
     pending_ = true;
+    if (trace_) Trace("frame", top, bottom);
   }
   if (!pending_) return;
   if (force || PresentDue(Now())) Flush();
@@ -935,6 +943,14 @@ void SdlBackend::Flush() {
   dirtyTop_ = dirtyBottom_ = 0;
   pending_ = !ok;
   lastPresent_ = Now();
+  if (trace_ && ok) Trace("present", 0, 0);
+}
+
+void SdlBackend::Trace(const char* what, int a, int b) {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::fprintf(trace_, "%s %lld %d %d\n", what,
+               static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec, a, b);
 }
 
 void SdlBackend::SetPictureScale(int scale) {

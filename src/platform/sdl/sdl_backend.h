@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -170,6 +171,10 @@ class SdlBackend : public Backend {
   std::vector<pid_t> children_;
   bool released_ = false;
   bool noDisplay_ = false;
+
+  // REEDWING_TRACE's file: what, CLOCK_MONOTONIC nanoseconds, two numbers.
+  std::FILE* trace_ = nullptr;
+  void Trace(const char* what, int a, int b);
 
   struct Audio;
   std::unique_ptr<Audio> audio_;
