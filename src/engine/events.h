@@ -14,6 +14,7 @@ enum KeyCode : int {
   kKeyTab = 9,
   kKeyEnter = 13,
   kKeyShift = 16,
+  kKeyPause = 19,
   kKeyEscape = 27,
   kKeySpace = 32,
   kKeyPageUp = 33,
@@ -24,7 +25,9 @@ enum KeyCode : int {
   kKeyUp = 38,
   kKeyRight = 39,
   kKeyDown = 40,
+  kKeyInsert = 45,
   kKeyDelete = 46,
+  kKeyF1 = 112,  // F1 .. F12 are 112 .. 123
 };
 
 // Mouse buttons and shift state as the game's handlers know them.
@@ -44,6 +47,9 @@ struct InputEvent {
     Quit,        // the window is being closed
     Screenshot,  // headless only: path
     Dump,        // headless only: path
+    FocusLost,   // the window lost the keyboard focus
+    FocusGained,
+    FullScreenKey,  // the player's full-screen key: as a click on the check box
   };
   Kind kind = Kind::None;
   int x = 0, y = 0;  // in the 640 x 480 picture; may lie outside it

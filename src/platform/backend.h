@@ -108,6 +108,11 @@ class Backend {
   virtual void StopMusic() = 0;
   // Duration of a music file in seconds, or a negative value when unreadable.
   virtual double MusicLength(const std::string& hostPath) = 0;
+  // Holds the wave and the music where they are, and lets them go on.
+  virtual void PauseSound(bool paused) {}
+  // The player's volumes, 0 .. 100, for every wave and the music; applied
+  // at once to what is playing.
+  virtual void SetVolumes(int effects, int music) {}
 };
 
 }  // namespace rw

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comfort/comfort.h"
 #include "engine/log.h"
 #include "journal/command.h"
 #include "journal/outing.h"
@@ -241,6 +242,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The player's own keys (pause, volumes, full screen) sit around either.
+  backend = std::make_unique<rw::ComfortBackend>(std::move(backend));
   rw::SetBackend(backend.get());
   if (!args.log.empty()) {
     rw::OpenLog(args.log);

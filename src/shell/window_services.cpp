@@ -39,6 +39,11 @@ void HandleEvent(FrmMain& w, const InputEvent& ev) {
       if (!Host().SavePng(ev.path, w.frame))
         LogLine("file").Str("op", "write").Str("path", ev.path).Str("result", "failed");
       break;
+    case InputEvent::Kind::FullScreenKey:
+      // As a click on the options screen's check box, wherever the player is.
+      w.chkFullScreen.value = w.chkFullScreen.value != 0 ? 0 : 1;
+      chkFullScreen_MouseUp(w, kButtonLeft, 0, 0, 0);
+      break;
     case InputEvent::Kind::Dump: {
       std::ofstream out(ev.path, std::ios::binary | std::ios::trunc);
       out << DumpState(w) << '\n';

@@ -283,3 +283,17 @@ double HeadlessBackend::MusicLength(const std::string& hostPath) {
 }
 
 }  // namespace rw
+
+namespace rw {
+
+// A held wave goes on for what it had left.
+void HeadlessBackend::PauseSound(bool paused) {
+  if (paused) {
+    soundPausedAt_ = now_;
+  } else if (soundPausedAt_ >= 0) {
+    if (waveEnd_ > soundPausedAt_) waveEnd_ += now_ - soundPausedAt_;
+    soundPausedAt_ = -1;
+  }
+}
+
+}  // namespace rw

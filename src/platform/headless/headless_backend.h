@@ -69,6 +69,7 @@ class HeadlessBackend : public Backend {
   bool StartMusicRanges(const std::vector<MusicRange>& ranges) override;
   void StopMusic() override;
   double MusicLength(const std::string& hostPath) override;
+  void PauseSound(bool paused) override;
 
   // ---- for tests ----
   const Surface& LastFrame() const { return lastFrame_; }
@@ -108,6 +109,7 @@ class HeadlessBackend : public Backend {
   int presents_ = 0;
 
   double waveEnd_ = 0;
+  double soundPausedAt_ = -1;
 };
 
 }  // namespace rw

@@ -97,8 +97,10 @@ bool ParseButton(std::string_view s, int& button) {
   return true;
 }
 
-const char* const kKeyNames[] = {"escape",   "enter", "backspace", "tab", "space", "shift+down",
-                                 "shift+up", "left",  "right",     "up",  "down"};
+const char* const kKeyNames[] = {
+    "escape", "enter", "backspace", "tab",       "space", "shift+down", "shift+up", "left", "right",
+    "up",     "down",  "pause",     "alt+enter", "f1",    "f2",         "f3",       "f4",   "f5",
+    "f6",     "f7",    "f8",        "f9",        "f10",   "f11",        "f12"};
 
 }  // namespace
 
@@ -262,6 +264,17 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
         line.text = std::string(rest);
         lines.push_back(line);
       }
+    } else if (cmd == "focus") {
+      if (args(1)) {
+        std::string f = LowerText(w[1]);
+        if (f == "out" || f == "in") {
+          line.op = ScriptLine::Op::Focus;
+          line.text = f;
+          lines.push_back(line);
+        } else {
+          fail("focus must be out or in");
+        }
+      }
     } else if (cmd == "quit") {
       if (args(0)) {
         line.op = ScriptLine::Op::Quit;
@@ -397,6 +410,20 @@ void ScriptInput::Expand(const ScriptLine& line, std::deque<InputEvent>& out) {
                                   : kKeyDown;
         key(InputEvent::Kind::KeyDown, code, shift_);
         key(InputEvent::Kind::KeyUp, code, shift_);
+      } else if (n == "pause" || (n.size() >= 2 && n[0] == 'f')) {
+        // Keys that type nothing.
+        int code = n == "pause" ? kKeyPause : kKeyF1 + std::atoi(n.c_str() + 1) - 1;
+        key(InputEvent::Kind::KeyDown, code, shift_);
+        key(InputEvent::Kind::KeyUp, code, shift_);
+      } else if (n == "alt+enter") {
+        // Alt held over Enter: the desktop's full-screen chord.
+        key(InputEvent::Kind::KeyDown, kKeyEnter, shift_ | kAltMask);
+        InputEvent ch;
+        ch.kind = InputEvent::Kind::Char;
+        ch.ch = kKeyEnter;
+        ch.shift = shift_ | kAltMask;
+        out.push_back(ch);
+        key(InputEvent::Kind::KeyUp, kKeyEnter, shift_ | kAltMask);
       } else {
         // Escape, Enter, Backspace, Tab and Space type their character too.
         int code = n == "escape"      ? kKeyEscape
@@ -423,6 +450,12 @@ void ScriptInput::Expand(const ScriptLine& line, std::deque<InputEvent>& out) {
       ev.kind =
           line.op == ScriptLine::Op::Shot ? InputEvent::Kind::Screenshot : InputEvent::Kind::Dump;
       ev.path = line.text;
+      out.push_back(ev);
+      break;
+    }
+    case ScriptLine::Op::Focus: {
+      InputEvent ev;
+      ev.kind = line.text == "out" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained;
       out.push_back(ev);
       break;
     }

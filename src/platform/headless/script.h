@@ -14,7 +14,7 @@
 namespace rw {
 
 struct ScriptLine {
-  enum class Op { Wait, Move, Down, Up, Click, Key, Type, Answer, Shot, Dump, Quit };
+  enum class Op { Wait, Move, Down, Up, Click, Key, Type, Answer, Shot, Dump, Focus, Quit };
   Op op = Op::Quit;
   int line = 0;        // 1-based line number in the script file
   double seconds = 0;  // wait

@@ -499,7 +499,13 @@ bool SdlBackend::Translate(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       WindowEvent(e.window);
-      return false;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        ev.kind = InputEvent::Kind::FocusLost;
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        ev.kind = InputEvent::Kind::FocusGained;
+      else
+        return false;
+      break;
     case SDL_MOUSEMOTION:
       ev.kind = InputEvent::Kind::MouseMove;
       ToPicture(e.motion.x, e.motion.y, ev.x, ev.y);

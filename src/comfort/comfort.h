@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What lives around the game rather than in it: the player's own keys for
+// pause, full screen and the volumes, read from the "Keys" and "Audio"
+// sections of rwg.ini. The layer wraps the chosen backend, so the game
+// sees only the mouse and key events it always did and a clock that holds
+// still while the player has paused.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace rw {
+
+enum class ComfortAction {
+  Pause,
+  FullScreen,
+  Screenshot,
+  EffectsDown,
+  EffectsUp,
+  MusicDown,
+  MusicUp,
+  Mute,
+  Captions,
+  Controls,
+};
+constexpr int kComfortActions = 10;
+
+// The setting's name in the "Keys" section and the default key's name.
+struct ComfortKey {
+  const char* setting;
+  const char* defaultKey;
+};
+extern const std::array<ComfortKey, kComfortActions> kComfortKeys;
+
+// The game's code of a key named as SDL names it ("F9", "Pause", "Page Up"),
+// case aside; 0 for a name that is no key of ours (every key the game or the
+// name box uses is left out).
+int ComfortKeyCode(const std::string& name);
+
+// The key of each action: the "Keys" section's name where it is a key,
+// else the default, with one line on errors for each name that is not.
+std::array<int, kComfortActions> LoadKeyBindings(const std::string& fileName,
+                                                 std::vector<std::string>& errors);
+
+class ComfortBackend : public Backend {
+ public:
+  explicit ComfortBackend(std::unique_ptr<Backend> inner);
+
+  double Now() override;
+  void SleepUntil(double deadline) override { inner_->SleepUntil(deadline + held_); }
+  bool PollEvent(InputEvent& ev) override;
+  void WaitEvent(double deadline) override { inner_->WaitEvent(deadline + held_); }
+
+  void ShowWindow() override { inner_->ShowWindow(); }
+  void Present(const Surface& frame, bool force) override;
+  bool TakesRows() const override { return inner_->TakesRows(); }
+  void PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) override;
+  int Dpi() override { return inner_->Dpi(); }
+  void DesktopSize(int& width, int& height) override { inner_->DesktopSize(width, height); }
+  bool ChangeDisplayMode(int width, int height) override {
+    return inner_->ChangeDisplayMode(width, height);
+  }
+  void SetPictureScale(int scale) override { inner_->SetPictureScale(scale); }
+
+  MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                       const Surface& frame) override {
+    return inner_->MessageBox(text, buttons, icon, frame);
+  }
+  MsgAnswer MessageBoxWithDefault(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const Surface& frame, MsgAnswer defaultAnswer) override {
+    return inner_->MessageBoxWithDefault(text, buttons, icon, frame, defaultAnswer);
+  }
+  void SetCursorVisible(bool visible) override { inner_->SetCursorVisible(visible); }
+  void ClipCursor(const ClipRect* rect) override { inner_->ClipCursor(rect); }
+  void SetCursorShape(CursorShape shape) override { inner_->SetCursorShape(shape); }
+  void WarpMouse(int x, int y) override { inner_->WarpMouse(x, y); }
+  void OpenUrl(const std::string& address) override { inner_->OpenUrl(address); }
+
+  bool LoadImage(const std::string& hostPath, Surface& out) override {
+    return inner_->LoadImage(hostPath, out);
+  }
+  bool SavePng(const std::string& hostPath, const Surface& picture) override {
+    return inner_->SavePng(hostPath, picture);
+  }
+
+  bool StartWave(const std::string& hostPath, double& length) override {
+    return inner_->StartWave(hostPath, length);
+  }
+  bool WavePlaying() override { return inner_->WavePlaying(); }
+  void StopWave() override { inner_->StopWave(); }
+  void PlayDefaultSound() override { inner_->PlayDefaultSound(); }
+  bool StartMusic(const std::string& hostPath, double from, double to) override {
+    return inner_->StartMusic(hostPath, from, to);
+  }
+  bool StartMusicRanges(const std::vector<MusicRange>& ranges) override {
+    return inner_->StartMusicRanges(ranges);
+  }
+  void StopMusic() override { inner_->StopMusic(); }
+  double MusicLength(const std::string& hostPath) override { return inner_->MusicLength(hostPath); }
+
+  Backend& Inner() { return *inner_; }
+  bool Paused() const { return paused_; }
+  int EffectsVolume() const { return effects_; }
+  int MusicVolume() const { return music_; }
+  bool Muted() const { return muted_; }
+
+ private:
+  void LoadSettings();
+  // True when the event was one of ours (and so is not the game's).
+  bool Take(const InputEvent& ev);
+  void RunPause(bool byFocus);
+  void ChangeVolume(ComfortAction action);
+  void ApplyVolumes();
+  void ShowOverlay();
+  bool OverlayDue();
+
+  std::unique_ptr<Backend> inner_;
+  bool loaded_ = false;
+  std::array<int, kComfortActions> keys_{};
+  bool pauseOnFocusLoss_ = true;
+  // Game time the player has held: the game's clock is the machine's less this.
+  double held_ = 0;
+  bool paused_ = false;
+  double pausedAt_ = 0;  // the game's clock while paused
+  // A key of ours went down: its KeyUp (and Char) are not the game's either.
+  int swallowKey_ = 0;
+  int swallowButton_ = 0;            // the press that ended a pause
+  std::vector<InputEvent> pending_;  // taken during a pause, for the game after it
+
+  int effects_ = 100, music_ = 100;
+  bool muted_ = false;
+  double barUntil_ = -1;  // on the machine's clock
+  ComfortAction bar_ = ComfortAction::EffectsUp;
+
+  // The last picture shown, for the dimmed pause picture and the overlay.
+  Surface picture_;
+  std::vector<uint64_t> stamps_;
+  std::array<const Pixel*, 480> rowOf_{};
+  bool overlaid_ = false;  // the last picture shown carried our overlay
+};
+
+}  // namespace rw

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <cstdio>
+
+#include "comfort/comfort.h"
+#include "comfort/overlay.h"
+#include "engine/log.h"
+#include "platform/profile.h"
+
+namespace rw {
+namespace {
+
+constexpr char kIni[] = "rwg.ini";
+constexpr double kBarSeconds = 1.5;
+constexpr int kPicW = 640, kPicH = 480;
+
+}  // namespace
+
+ComfortBackend::ComfortBackend(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
+
+// Read at the first look for input: by then the game has named its
+// settings folder.
+void ComfortBackend::LoadSettings() {
+  loaded_ = true;
+  std::vector<std::string> errors;
+  keys_ = LoadKeyBindings(kIni, errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "reedwing: %s\n", e.c_str());
+  pauseOnFocusLoss_ = GetPrivateProfileInt("Settings", "PauseOnFocusLoss", 1, kIni) != 0;
+  effects_ =
+      std::clamp(GetPrivateProfileInt("Audio", "EffectsVolume", 100, kIni), 0, 100) / 10 * 10;
+  music_ = std::clamp(GetPrivateProfileInt("Audio", "MusicVolume", 100, kIni), 0, 100) / 10 * 10;
+  muted_ = GetPrivateProfileInt("Audio", "Mute", 0, kIni) != 0;
+  // Full volume is what the mixer starts with.
+  if (effects_ != 100 || music_ != 100 || muted_) ApplyVolumes();
+}
+
+double ComfortBackend::Now() {
+  return paused_ ? pausedAt_ : inner_->Now() - held_;
+}
+
+bool ComfortBackend::PollEvent(InputEvent& ev) {
+  if (!loaded_) LoadSettings();
+  for (;;) {
+    if (!pending_.empty()) {
+      ev = std::move(pending_.front());
+      pending_.erase(pending_.begin());
+      return true;
+    }
+    if (!inner_->PollEvent(ev)) return false;
+    if (!Take(ev)) return true;
+  }
+}
+
+bool ComfortBackend::Take(const InputEvent& ev) {
+  using K = InputEvent::Kind;
+  switch (ev.kind) {
+    case K::FocusLost:
+      if (pauseOnFocusLoss_) RunPause(true);
+      return true;
+    case K::FocusGained:
+      return true;
+    case K::KeyUp:
+      if (swallowKey_ && ev.key == swallowKey_) {
+        swallowKey_ = 0;
+        return true;
+      }
+      return false;
+    case K::Char:
+      // Alt+Enter's Enter is ours.
+      return swallowKey_ == kKeyEnter && ev.ch == kKeyEnter;
+    case K::MouseUp:
+      if (swallowButton_ & ev.button) {
+        swallowButton_ &= ~ev.button;
+        return true;
+      }
+      return false;
+    case K::KeyDown:
+      break;
+    default:
+      return false;
+  }
+  // A key of ours held down repeats: one press, one action.
+  if (swallowKey_ && ev.key == swallowKey_) return true;
+  int action = -1;
+  if (ev.key == kKeyEnter && (ev.shift & kAltMask)) {
+    action = static_cast<int>(ComfortAction::FullScreen);
+  } else {
+    for (int i = 0; i < kComfortActions && action < 0; ++i)
+      if (keys_[i] == ev.key) action = i;
+    // The keyboard's own Pause key pauses unless it was given to another.
+    if (action < 0 && ev.key == kKeyPause) action = static_cast<int>(ComfortAction::Pause);
+  }
+  if (action < 0) return false;
+  swallowKey_ = ev.key;
+  switch (static_cast<ComfortAction>(action)) {
+    case ComfortAction::Pause:
+      RunPause(false);
+      break;
+    case ComfortAction::FullScreen: {
+      InputEvent fs;
+      fs.kind = K::FullScreenKey;
+      pending_.push_back(fs);
+      break;
+    }
+    case ComfortAction::EffectsDown:
+    case ComfortAction::EffectsUp:
+    case ComfortAction::MusicDown:
+    case ComfortAction::MusicUp:
+    case ComfortAction::Mute:
+      ChangeVolume(static_cast<ComfortAction>(action));
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// The game is held inside its own look for input: nothing of it runs, its
+// clock stands, and the time the player spent is taken off its clock after.
+void ComfortBackend::RunPause(bool byFocus) {
+  using K = InputEvent::Kind;
+  pausedAt_ = inner_->Now() - held_;
+  paused_ = true;
+  const double start = inner_->Now();
+  inner_->PauseSound(true);
+  LogLine("pause").Str("op", "start").Str("by", byFocus ? "focus" : "key");
+  Surface dimmed = picture_;
+  DrawPausedPicture(dimmed);
+  inner_->Present(dimmed, true);
+  overlaid_ = true;
+  bool resume = false;
+  while (!resume) {
+    InputEvent ev;
+    if (!inner_->PollEvent(ev)) {
+      inner_->WaitEvent(inner_->Now() + 0.25);
+      continue;
+    }
+    switch (ev.kind) {
+      case K::Quit:
+      case K::Dump:
+        // The game looks only after the pause, with nothing of it changed.
+        pending_.push_back(ev);
+        resume = ev.kind == K::Quit;
+        break;
+      case K::Screenshot:
+        if (!inner_->SavePng(ev.path, dimmed))
+          LogLine("file").Str("op", "write").Str("path", ev.path).Str("result", "failed");
+        break;
+      case K::KeyDown:
+        if (ev.key == swallowKey_) break;  // the pause key still held
+        swallowKey_ = ev.key;
+        resume = true;
+        break;
+      case K::MouseDown:
+        swallowButton_ |= ev.button;
+        resume = true;
+        break;
+      case K::KeyUp:
+        if (ev.key == swallowKey_)
+          swallowKey_ = 0;
+        else
+          pending_.push_back(ev);  // a key held from before lets go
+        break;
+      case K::MouseUp:
+      case K::MouseMove:
+        pending_.push_back(ev);
+        break;
+      case K::FocusGained:
+        resume = byFocus;
+        break;
+      default:
+        break;
+    }
+  }
+  held_ += inner_->Now() - start;
+  paused_ = false;
+  inner_->PauseSound(false);
+  LogLine("pause").Str("op", "end");
+  inner_->Present(picture_, true);
+  overlaid_ = false;
+}
+
+void ComfortBackend::ChangeVolume(ComfortAction action) {
+  const char* key = "Mute";
+  int value = 0;
+  switch (action) {
+    case ComfortAction::EffectsDown:
+    case ComfortAction::EffectsUp:
+      effects_ = std::clamp(effects_ + (action == ComfortAction::EffectsUp ? 10 : -10), 0, 100);
+      key = "EffectsVolume";
+      value = effects_;
+      break;
+    case ComfortAction::MusicDown:
+    case ComfortAction::MusicUp:
+      music_ = std::clamp(music_ + (action == ComfortAction::MusicUp ? 10 : -10), 0, 100);
+      key = "MusicVolume";
+      value = music_;
+      break;
+    default:
+      muted_ = !muted_;
+      value = muted_ ? 1 : 0;
+      break;
+  }
+  ApplyVolumes();
+  LogLine("volume").Int("effects", effects_).Int("music", music_).Bool("mute", muted_);
+  WritePrivateProfileString("Audio", key, std::to_string(value), kIni);
+  bar_ = action;
+  barUntil_ = inner_->Now() + kBarSeconds;
+  ShowOverlay();
+}
+
+void ComfortBackend::ApplyVolumes() {
+  inner_->SetVolumes(muted_ ? 0 : effects_, muted_ ? 0 : music_);
+}
+
+bool ComfortBackend::OverlayDue() {
+  return inner_->Now() < barUntil_;
+}
+
+void ComfortBackend::ShowOverlay() {
+  Surface shown = picture_;
+  const bool music = bar_ == ComfortAction::MusicDown || bar_ == ComfortAction::MusicUp;
+  DrawVolumeBar(shown, music ? "Music" : "Effects", music ? music_ : effects_, muted_);
+  inner_->Present(shown, true);
+  overlaid_ = true;
+}
+
+void ComfortBackend::Present(const Surface& frame, bool force) {
+  picture_ = frame;
+  if (OverlayDue()) {
+    ShowOverlay();
+    return;
+  }
+  inner_->Present(frame, force || overlaid_);
+  overlaid_ = false;
+}
+
+void ComfortBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {
+  if (picture_.Width() != kPicW || picture_.Height() != kPicH) {
+    picture_.Resize(kPicW, kPicH);
+    stamps_.assign(kPicH, 0);
+  }
+  // Only rows that changed since the last picture are copied.
+  for (int y = 0; y < kPicH; ++y) {
+    if (stamps && stamps[y] != 0 && stamps[y] == stamps_[y] && rows[y] == rowOf_[y]) continue;
+    std::copy(rows[y], rows[y] + kPicW, picture_.Row(y));
+    stamps_[y] = stamps ? stamps[y] : 0;
+    rowOf_[y] = rows[y];
+  }
+  if (OverlayDue()) {
+    ShowOverlay();
+    return;
+  }
+  // After our overlay every row is compared again.
+  inner_->PresentRows(rows, overlaid_ ? nullptr : stamps, force || overlaid_);
+  overlaid_ = false;
+}
+
+}  // namespace rw

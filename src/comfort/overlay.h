@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Our pictures over the game's: drawn into a copy of the picture the game
+// gave, never into the game's own.
+#pragma once
+
+#include <string>
+
+#include "engine/surface.h"
+
+namespace rw {
+
+// The picture dimmed with "Paused" across it.
+void DrawPausedPicture(Surface& picture);
+// A small bar at the top right: the name, ten steps lit up to value
+// (0 .. 100), "Muted" when muted.
+void DrawVolumeBar(Surface& picture, const std::string& name, int value, bool muted);
+
+}  // namespace rw
