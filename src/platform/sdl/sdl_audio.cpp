@@ -39,6 +39,9 @@ struct MixerLibrary {
   decltype(&Mix_HaltChannel) HaltChannel;
   decltype(&Mix_Playing) Playing;
   decltype(&Mix_HookMusic) HookMusic;
+  decltype(&Mix_Pause) Pause;
+  decltype(&Mix_Resume) Resume;
+  decltype(&Mix_Volume) Volume;
 };
 
 namespace {
@@ -66,7 +69,10 @@ const MixerLibrary* LoadMixer(const std::string& soname) {
                ResolveFunction(lib, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
                ResolveFunction(lib, "Mix_HaltChannel", m.HaltChannel) &&
                ResolveFunction(lib, "Mix_Playing", m.Playing) &&
-               ResolveFunction(lib, "Mix_HookMusic", m.HookMusic);
+               ResolveFunction(lib, "Mix_HookMusic", m.HookMusic) &&
+               ResolveFunction(lib, "Mix_Pause", m.Pause) &&
+               ResolveFunction(lib, "Mix_Resume", m.Resume) &&
+               ResolveFunction(lib, "Mix_Volume", m.Volume);
       }))
     mix.reset();
   return (loaded[soname] = std::move(mix)).get();
@@ -149,6 +155,7 @@ bool SdlAudio::Open() {
   format_ = format;
   bytesPerFrame_ = channels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   mix->AllocateChannels(1);
+  mix->Volume(-1, effectsVolume_ * MIX_MAX_VOLUME / 100);
   mix_ = mix;
   open_ = true;
   return true;
@@ -775,18 +782,19 @@ void SDLCALL SdlAudio::MixMusic(void* udata, Uint8* out, int len) {
   // stream and adds the cues after this. A ring run dry is silence.
   SdlAudio* self = static_cast<SdlAudio*>(udata);
   Stream* s = self->playing_;
-  if (!s) return;
+  // Held: silence, and the tune stays where it is.
+  if (!s || self->held_) return;
+  const int volume = self->musicVolume_ * SDL_MIX_MAXVOLUME / 100;
   const uint64_t read = s->read.load();
   size_t n =
       static_cast<size_t>(std::min<uint64_t>(s->written.load() - read, static_cast<uint64_t>(len)));
   n -= n % static_cast<size_t>(self->bytesPerFrame_);
   const size_t at = static_cast<size_t>(read % s->ring.size());
   const size_t first = std::min(n, s->ring.size() - at);
-  SDL_MixAudioFormat(out, s->ring.data() + at, self->format_, static_cast<Uint32>(first),
-                     SDL_MIX_MAXVOLUME);
+  SDL_MixAudioFormat(out, s->ring.data() + at, self->format_, static_cast<Uint32>(first), volume);
   if (n > first)
     SDL_MixAudioFormat(out + first, s->ring.data(), self->format_, static_cast<Uint32>(n - first),
-                       SDL_MIX_MAXVOLUME);
+                       volume);
   s->read.fetch_add(n);
 }
 
@@ -808,6 +816,31 @@ double SdlAudio::MusicLength(const std::string& hostPath) {
   double seconds = OggFileLength(hostPath);
   if (seconds < 0) seconds = WaveFileLength(hostPath);
   return seconds;
+}
+
+}  // namespace rw
+
+namespace rw {
+
+void SdlAudio::Hold(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  if (held) {
+    heldAt_ = SecondsNow();
+  } else if (silentWaveEnd_ > heldAt_) {
+    silentWaveEnd_ += SecondsNow() - heldAt_;
+  }
+  if (!open_) return;
+  if (held)
+    mix_->Pause(-1);
+  else
+    mix_->Resume(-1);
+}
+
+void SdlAudio::SetVolumes(int effects, int music) {
+  effectsVolume_ = std::clamp(effects, 0, 100);
+  musicVolume_ = std::clamp(music, 0, 100);
+  if (open_) mix_->Volume(-1, effectsVolume_ * MIX_MAX_VOLUME / 100);
 }
 
 }  // namespace rw

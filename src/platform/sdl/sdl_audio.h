@@ -55,6 +55,10 @@ class SdlAudio {
   // Opens the audio device; false (and silence from then on) when there is
   // none. Safe to call again.
   bool Open();
+  // Holds every cue and the music where they are, or lets them go on.
+  void Hold(bool held);
+  // 0 .. 100: the cues' and the music's volume, at once for what plays.
+  void SetVolumes(int effects, int music);
   void Close();
   bool IsOpen() const { return open_; }
 
@@ -117,6 +121,11 @@ class SdlAudio {
   // hooked and no thread streams into it.
   std::unique_ptr<Stream> stream_;
   Stream* playing_ = nullptr;  // what the hook reads (set with the hook)
+  // Read by the audio thread.
+  std::atomic<bool> held_{false};
+  std::atomic<int> musicVolume_{100};
+  int effectsVolume_ = 100;
+  double heldAt_ = 0;
 };
 
 }  // namespace rw

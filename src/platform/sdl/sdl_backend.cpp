@@ -1213,6 +1213,12 @@ bool SdlBackend::StartMusicRanges(const std::vector<MusicRange>& ranges) {
 void SdlBackend::StopMusic() {
   if (audio_) audio_->Device().StopMusic();
 }
+void SdlBackend::PauseSound(bool paused) {
+  if (audio_) audio_->device.Hold(paused);
+}
+void SdlBackend::SetVolumes(int effects, int music) {
+  if (audio_) audio_->device.SetVolumes(effects, music);
+}
 double SdlBackend::MusicLength(const std::string& hostPath) {
   return audio_ ? audio_->Device().MusicLength(hostPath) : -1;
 }

@@ -65,6 +65,8 @@ class SdlBackend : public Backend {
   bool StartMusicRanges(const std::vector<MusicRange>& ranges) override;
   void StopMusic() override;
   double MusicLength(const std::string& hostPath) override;
+  void PauseSound(bool paused) override;
+  void SetVolumes(int effects, int music) override;
 
   // Gives the pointer back (unclipped, shown, the system arrow) and leaves
   // full screen; safe to call more than once.

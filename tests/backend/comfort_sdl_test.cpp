@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The SDL side of the player's own keys: the window's focus reaches the
+// pause, and a held mixer keeps its cue where it was.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backend/offscreen_window.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace rw {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ComfortSdl = OffscreenWindowTest;
+
+TEST_F(ComfortSdl, FocusChangesArriveAsEvents) {
+  for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window_);
+    e.window.event = change;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    InputEvent ev;
+    bool seen = false;
+    while (backend_->PollEvent(ev))
+      if (ev.kind == (change == SDL_WINDOWEVENT_FOCUS_LOST ? InputEvent::Kind::FocusLost
+                                                           : InputEvent::Kind::FocusGained))
+        seen = true;
+    EXPECT_TRUE(seen) << int(change);
+  }
+}
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
+}
+
+// A held cue is still playing long after its length; let go, it ends.
+TEST(ComfortSdlAudio, AHeldCueWaitsAndThenEnds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path wave =
+      fs::temp_directory_path() / ("reedwing-hold-" + std::to_string(getpid()) + ".wav");
+  const uint32_t bytes = 8820;  // 0.2 s of 16-bit mono at 22050 Hz
+  std::string s = "RIFF";
+  Put32(s, 36 + bytes);
+  s += "WAVEfmt ";
+  Put32(s, 16);
+  s += std::string("\x01\x00\x01\x00", 4);
+  Put32(s, 22050);
+  Put32(s, 44100);
+  s += std::string("\x02\x00\x10\x00", 4);
+  s += "data";
+  Put32(s, bytes);
+  s += std::string(bytes, '\0');
+  std::ofstream(wave, std::ios::binary) << s;
+  SdlAudio audio;
+  ASSERT_TRUE(audio.Open());
+  // The mixer marks a paused channel with the tick count, which is 0 in
+  // the first millisecond after SDL starts.
+  SDL_Delay(20);
+  audio.SetVolumes(30, 40);
+  double length = 0;
+  ASSERT_TRUE(audio.StartWave(wave.string(), length));
+  EXPECT_TRUE(audio.WavePlaying());
+  audio.Hold(true);
+  SDL_Delay(600);
+  EXPECT_TRUE(audio.WavePlaying());
+  audio.Hold(false);
+  for (int i = 0; i < 100 && audio.WavePlaying(); ++i) SDL_Delay(20);
+  EXPECT_FALSE(audio.WavePlaying());
+  audio.Close();
+  fs::remove(wave);
+}
+
+}  // namespace
+}  // namespace rw
