@@ -46,6 +46,11 @@ int ComfortKeyCode(const std::string& name);
 std::array<int, kComfortActions> LoadKeyBindings(const std::string& fileName,
                                                  std::vector<std::string>& errors);
 
+// Where screenshots go: $(xdg-user-dir PICTURES), else ~/Pictures.
+std::string PicturesFolder();
+// A new file name in folder, by the date and time.
+std::string ScreenshotPath(const std::string& folder);
+
 class ComfortBackend : public Backend {
  public:
   explicit ComfortBackend(std::unique_ptr<Backend> inner);
@@ -115,6 +120,7 @@ class ComfortBackend : public Backend {
   void RunPause(bool byFocus);
   void ChangeVolume(ComfortAction action);
   void ApplyVolumes();
+  void TakeScreenshot();
   void ShowOverlay();
   bool OverlayDue();
 
@@ -135,6 +141,8 @@ class ComfortBackend : public Backend {
   bool muted_ = false;
   double barUntil_ = -1;  // on the machine's clock
   ComfortAction bar_ = ComfortAction::EffectsUp;
+  std::string notice_;  // a line at the foot of the picture, until noticeUntil_
+  double noticeUntil_ = -1;
 
   // The last picture shown, for the dimmed pause picture and the overlay.
   Surface picture_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "comfort/comfort.h"
 #include "comfort/overlay.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char kIni[] = "rwg.ini";
 constexpr double kBarSeconds = 1.5;
+constexpr double kNoticeSeconds = 2;
 constexpr int kPicW = 640, kPicH = 480;
 
 }  // namespace
@@ -108,6 +110,9 @@ bool ComfortBackend::Take(const InputEvent& ev) {
     case ComfortAction::MusicUp:
     case ComfortAction::Mute:
       ChangeVolume(static_cast<ComfortAction>(action));
+      break;
+    case ComfortAction::Screenshot:
+      TakeScreenshot();
       break;
     default:
       break;
@@ -209,18 +214,36 @@ void ComfortBackend::ChangeVolume(ComfortAction action) {
   ShowOverlay();
 }
 
+// The picture as the game drew it, without ours over it.
+void ComfortBackend::TakeScreenshot() {
+  const std::string folder = PicturesFolder() + "/Reedwing";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = ScreenshotPath(folder);
+  const bool saved = picture_.Width() > 0 && inner_->SavePng(path, picture_);
+  LogLine("screenshot").Str("path", path).Bool("saved", saved);
+  const std::string name = path.substr(path.rfind('/') + 1);
+  notice_ = saved ? "Saved " + name : "Could not save " + name;
+  noticeUntil_ = inner_->Now() + kNoticeSeconds;
+  ShowOverlay();
+}
+
 void ComfortBackend::ApplyVolumes() {
   inner_->SetVolumes(muted_ ? 0 : effects_, muted_ ? 0 : music_);
 }
 
 bool ComfortBackend::OverlayDue() {
-  return inner_->Now() < barUntil_;
+  const double now = inner_->Now();
+  return now < barUntil_ || now < noticeUntil_;
 }
 
 void ComfortBackend::ShowOverlay() {
   Surface shown = picture_;
+  const double now = inner_->Now();
   const bool music = bar_ == ComfortAction::MusicDown || bar_ == ComfortAction::MusicUp;
-  DrawVolumeBar(shown, music ? "Music" : "Effects", music ? music_ : effects_, muted_);
+  if (now < barUntil_)
+    DrawVolumeBar(shown, music ? "Music" : "Effects", music ? music_ : effects_, muted_);
+  if (now < noticeUntil_) DrawNotice(shown, notice_);
   inner_->Present(shown, true);
   overlaid_ = true;
 }

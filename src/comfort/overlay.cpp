@@ -45,4 +45,12 @@ void DrawVolumeBar(Surface& picture, const std::string& name, int value, bool mu
   }
 }
 
+void DrawNotice(Surface& picture, const std::string& text) {
+  const double size = 10;
+  const int h = LineHeight(size, true) + 8, w = TextWidth(text, size, true) + 16;
+  const int x = (picture.Width() - w) / 2, y = picture.Height() - h - 6;
+  Fill(picture, x, y, w, h, Rgb(24, 24, 24));
+  DrawLine(picture, x + 8, y + 4, text, size, true, kWhite, TextClip{x, y, w, h});
+}
+
 }  // namespace rw

@@ -15,4 +15,7 @@ void DrawPausedPicture(Surface& picture);
 // (0 .. 100), "Muted" when muted.
 void DrawVolumeBar(Surface& picture, const std::string& name, int value, bool muted);
 
+// One line on a dark strip at the foot of the picture.
+void DrawNotice(Surface& picture, const std::string& text);
+
 }  // namespace rw

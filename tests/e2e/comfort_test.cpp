@@ -215,5 +215,34 @@ TEST(KeyBindings, ABadNameFallsBackToTheDefault) {
   EXPECT_NE(volume[0].find("\"effects\":90"), std::string::npos);
 }
 
+// F12 keeps the picture as the player sees it, without our notice over it,
+// in the desktop's pictures folder, and names the file at the foot.
+TEST(ScreenshotKey, SavesThePictureInThePicturesFolder) {
+  GameRun run;
+  fs::copy_file(fs::path(REEDWING_SOURCE_DIR) / "tests/golden/menus/season.dat",
+                run.game() / "season.dat");
+  const fs::path home = run.file("home");
+  fs::create_directories(home / ".config");
+  std::ofstream(home / ".config/user-dirs.dirs")
+      << "# written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  const char* oldHome = std::getenv("HOME");
+  const std::string saved = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  const int code = run.Run("wait 6\nshot game.png\nkey F12\nkey F12\nwait 1\n");
+  if (oldHome) setenv("HOME", saved.c_str(), 1);
+  ASSERT_EQ(code, 0) << run.log();
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(home / "Bilder/Reedwing")) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 2u);
+  for (const fs::path& f : files) {
+    EXPECT_EQ(f.filename().string().rfind("reedwing-", 0), 0u) << f;
+    EXPECT_EQ(ReadFile(f), ReadFile(run.file("game.png"))) << f;
+  }
+  const auto lines = run.LogLines("screenshot");
+  ASSERT_EQ(lines.size(), 2u) << run.log();
+  EXPECT_NE(lines[0].find("\"saved\":true"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace rw::e2e
