@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ std::string PicturesFolder();
 // A new file name in folder, by the date and time.
 std::string ScreenshotPath(const std::string& folder);
 
+// The captions file beside the waves: "name=caption" lines, names taken
+// in lower case.
+std::map<std::string, std::string> ReadCaptions(const std::string& path);
+
 class ComfortBackend : public Backend {
  public:
   explicit ComfortBackend(std::unique_ptr<Backend> inner);
@@ -92,9 +97,7 @@ class ComfortBackend : public Backend {
     return inner_->SavePng(hostPath, picture);
   }
 
-  bool StartWave(const std::string& hostPath, double& length) override {
-    return inner_->StartWave(hostPath, length);
-  }
+  bool StartWave(const std::string& hostPath, double& length) override;
   bool WavePlaying() override { return inner_->WavePlaying(); }
   void StopWave() override { inner_->StopWave(); }
   void PlayDefaultSound() override { inner_->PlayDefaultSound(); }
@@ -121,6 +124,8 @@ class ComfortBackend : public Backend {
   void ChangeVolume(ComfortAction action);
   void ApplyVolumes();
   void TakeScreenshot();
+  void ToggleCaptions();
+  void Notice(const std::string& text, double seconds);
   void ShowOverlay();
   bool OverlayDue();
 
@@ -143,6 +148,8 @@ class ComfortBackend : public Backend {
   ComfortAction bar_ = ComfortAction::EffectsUp;
   std::string notice_;  // a line at the foot of the picture, until noticeUntil_
   double noticeUntil_ = -1;
+  bool captions_ = false;
+  std::map<std::string, std::string> captionOf_;  // by the cue's file name, lower case
 
   // The last picture shown, for the dimmed pause picture and the overlay.
   Surface picture_;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "comfort/comfort.h"
 #include "comfort/overlay.h"
 #include "engine/log.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace rw {
@@ -14,6 +17,7 @@ namespace {
 constexpr char kIni[] = "rwg.ini";
 constexpr double kBarSeconds = 1.5;
 constexpr double kNoticeSeconds = 2;
+constexpr double kCaptionSeconds = 2;
 constexpr int kPicW = 640, kPicH = 480;
 
 }  // namespace
@@ -32,6 +36,7 @@ void ComfortBackend::LoadSettings() {
       std::clamp(GetPrivateProfileInt("Audio", "EffectsVolume", 100, kIni), 0, 100) / 10 * 10;
   music_ = std::clamp(GetPrivateProfileInt("Audio", "MusicVolume", 100, kIni), 0, 100) / 10 * 10;
   muted_ = GetPrivateProfileInt("Audio", "Mute", 0, kIni) != 0;
+  captions_ = GetPrivateProfileInt("Settings", "Captions", 0, kIni) != 0;
   // Full volume is what the mixer starts with.
   if (effects_ != 100 || music_ != 100 || muted_) ApplyVolumes();
 }
@@ -113,6 +118,9 @@ bool ComfortBackend::Take(const InputEvent& ev) {
       break;
     case ComfortAction::Screenshot:
       TakeScreenshot();
+      break;
+    case ComfortAction::Captions:
+      ToggleCaptions();
       break;
     default:
       break;
@@ -223,9 +231,53 @@ void ComfortBackend::TakeScreenshot() {
   const bool saved = picture_.Width() > 0 && inner_->SavePng(path, picture_);
   LogLine("screenshot").Str("path", path).Bool("saved", saved);
   const std::string name = path.substr(path.rfind('/') + 1);
-  notice_ = saved ? "Saved " + name : "Could not save " + name;
-  noticeUntil_ = inner_->Now() + kNoticeSeconds;
+  Notice(saved ? "Saved " + name : "Could not save " + name, kNoticeSeconds);
+}
+
+void ComfortBackend::Notice(const std::string& text, double seconds) {
+  notice_ = text;
+  noticeUntil_ = inner_->Now() + seconds;
   ShowOverlay();
+}
+
+void ComfortBackend::ToggleCaptions() {
+  captions_ = !captions_;
+  WritePrivateProfileString("Settings", "Captions", captions_ ? "1" : "0", kIni);
+  Notice(captions_ ? "Captions on" : "Captions off", kNoticeSeconds);
+}
+
+bool ComfortBackend::StartWave(const std::string& hostPath, double& length) {
+  const bool started = inner_->StartWave(hostPath, length);
+  if (!started || !captions_) return started;
+  if (captionOf_.empty()) captionOf_ = ReadCaptions(GamePath("\\audio\\captions.txt"));
+  std::string name = hostPath.substr(hostPath.find_last_of("/\\") + 1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0)
+    name.resize(name.size() - 4);
+  const auto it = captionOf_.find(name);
+  const std::string text = it != captionOf_.end() ? it->second : "";
+  LogLine("caption").Str("cue", name).Str("text", text);
+  // Drawn with the game's next picture: the cue starts mid-frame.
+  if (!text.empty()) {
+    notice_ = text;
+    noticeUntil_ = inner_->Now() + kCaptionSeconds;
+  }
+  return started;
+}
+
+std::map<std::string, std::string> ReadCaptions(const std::string& path) {
+  std::map<std::string, std::string> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    std::string name = line.substr(0, eq);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    out[name] = line.substr(eq + 1);
+  }
+  return out;
 }
 
 void ComfortBackend::ApplyVolumes() {

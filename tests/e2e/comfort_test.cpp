@@ -2,6 +2,8 @@
 // The player's own keys around the game: pause (by key and by the window
 // losing focus), the volumes and their settings, the full-screen key, the
 // bindings of the "Keys" section.
+#include "comfort/comfort.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -242,6 +244,55 @@ TEST(ScreenshotKey, SavesThePictureInThePicturesFolder) {
   const auto lines = run.LogLines("screenshot");
   ASSERT_EQ(lines.size(), 2u) << run.log();
   EXPECT_NE(lines[0].find("\"saved\":true"), std::string::npos) << lines[0];
+}
+
+// Every wave the game has carries a caption in the file beside them.
+TEST(Captions, EveryCueHasOne) {
+  const fs::path audio = fs::path(REEDWING_GAME_DIR) / "audio";
+  const auto captions = ReadCaptions((audio / "captions.txt").string());
+  int waves = 0;
+  for (const auto& e : fs::directory_iterator(audio)) {
+    if (e.path().extension() != ".wav") continue;
+    ++waves;
+    const auto it = captions.find(e.path().stem().string());
+    ASSERT_NE(it, captions.end()) << e.path();
+    EXPECT_FALSE(it->second.empty()) << e.path();
+  }
+  EXPECT_GT(waves, 30);
+  EXPECT_EQ(captions.at("c3"), "Greeting call");
+  EXPECT_EQ(captions.at("takem"), "Take 'em!");
+}
+
+// With captions on, every cue played is captioned in the log, in its words;
+// F3 turns them on and keeps the choice.
+TEST(Captions, NameEverySoundOfAnOutingOnceTurnedOn) {
+  GameRun run;
+  fs::copy_file(kRetrieveCase / "season.dat", run.game() / "season.dat");
+  std::string script = ReadFile(kRetrieveCase / "script.txt");
+  script.insert(script.find("wait 6\n") + 7, "key F3\n");
+  ASSERT_EQ(run.Run(script), 0) << run.log();
+  std::istringstream in(run.log());
+  std::string line, last;
+  int played = 0;
+  bool afterF3 = false;
+  while (std::getline(in, line)) {
+    if (line.find("\"event\":\"file\",\"op\":\"write\"") != std::string::npos) afterF3 = true;
+    if (afterF3 && line.find("\"event\":\"sound\"") != std::string::npos &&
+        line.find("\"played\"") != std::string::npos) {
+      // The caption comes as the cue starts, just before the game's line.
+      ++played;
+      const std::string path = JsonText(line, "path");
+      const std::string cue = path.substr(path.find_last_of('\\') + 1);
+      EXPECT_NE(last.find("\"cue\":\"" + cue.substr(0, cue.size() - 4) + "\""), std::string::npos)
+          << line << "\n"
+          << last;
+      EXPECT_EQ(last.find("\"text\":\"\""), std::string::npos) << last;
+    }
+    last = line;
+  }
+  EXPECT_GT(played, 5) << run.log();
+  EXPECT_NE(run.log().find("\"text\":\"The retriever splashes out\""), std::string::npos);
+  EXPECT_NE(Ini(run).find("Captions=1"), std::string::npos) << Ini(run);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Every wave cue of the game: its file name, how it is made and how loud it
-// sits against the others.
+// Every wave cue of the game: its file name, how it is made, how loud it
+// sits against the others and its caption (audio/captions.txt, shown when
+// the player turns captions on).
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@ struct CueSpec {
   std::string name;              // file name without ".wav"
   std::function<Buffer()> make;  // mono at kRate
   float rmsDb;                   // loudness of the active part
+  std::string caption;           // what a player who cannot hear it reads
 };
 
 std::vector<CueSpec> AllCues();

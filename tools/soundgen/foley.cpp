@@ -306,51 +306,56 @@ Buffer DefaultChime() {
 
 std::vector<CueSpec> AllCues() {
   std::vector<CueSpec> cues;
-  auto add = [&](std::string name, std::function<Buffer()> make, float rms) {
-    cues.push_back({std::move(name), std::move(make), rms});
+  auto add = [&](std::string name, std::function<Buffer()> make, float rms, std::string caption) {
+    cues.push_back({std::move(name), std::move(make), rms, std::move(caption)});
   };
   for (int n = 1; n <= 4; ++n)
     add(
-        "ambduck" + std::to_string(n), [n] { return AmbientDucks(n); }, -22);
+        "ambduck" + std::to_string(n), [n] { return AmbientDucks(n); }, -22, "Ducks quacking");
   for (int n = 1; n <= 3; ++n)
     add(
-        "ambbird" + std::to_string(n), [n] { return AmbientBird(n); }, -27);
+        "ambbird" + std::to_string(n), [n] { return AmbientBird(n); }, -27, "Birds calling");
   for (int n = 1; n <= 2; ++n)
     add(
-        "zodud" + std::to_string(n), [n] { return DogReturn(n); }, -18);
+        "zodud" + std::to_string(n), [n] { return DogReturn(n); }, -18,
+        "The retriever brings a bird in");
   add(
-      "herecome", [] { return SpokenCue("Here they come!", 9001); }, -16);
+      "herecome", [] { return SpokenCue("Here they come!", 9001); }, -16, "Here they come!");
   add(
-      "takem", [] { return SpokenCue("Take 'em!", 9002); }, -16);
+      "takem", [] { return SpokenCue("Take 'em!", 9002); }, -16, "Take 'em!");
   add(
-      "left", [] { return SpokenCue("From the left!", 9003); }, -16);
+      "left", [] { return SpokenCue("From the left!", 9003); }, -16, "Left!");
   add(
-      "right", [] { return SpokenCue("From the right!", 9004); }, -16);
+      "right", [] { return SpokenCue("From the right!", 9004); }, -16, "Right!");
   for (int g = 1; g <= rw::guns::kCount; ++g) {
     const rw::guns::Gun& gun = rw::guns::kTable[static_cast<size_t>(g)];
     add(
-        gun.fireCue, [g] { return Shot(g); }, -11);
+        gun.fireCue, [g] { return Shot(g); }, -11, "Shot");
     add(
-        gun.emptyCue, [g] { return EmptyClick(g); }, -20);
+        gun.emptyCue, [g] { return EmptyClick(g); }, -20, "Click: the gun is empty");
     add(
-        gun.reloadCue, [g] { return Reload(g); }, -20);
+        gun.reloadCue, [g] { return Reload(g); }, -20, "Shells loaded");
   }
   add(
-      "sp1", [] { return DogSplash(); }, -17);
+      "sp1", [] { return DogSplash(); }, -17, "The retriever splashes out");
   add(
-      "sp2", [] { return DogStubble(); }, -19);
+      "sp2", [] { return DogStubble(); }, -19, "The retriever runs out");
+  const char* calls[4] = {"Hail call", "Feed chuckle", "Greeting call", "Comeback call"};
   for (int c = 1; c <= 4; ++c)
     add(
-        "c" + std::to_string(c), [c] { return DuckCall(c); }, -14);
+        "c" + std::to_string(c), [c] { return DuckCall(c); }, -14, calls[c - 1]);
   add(
-      "if", [] { return UiClick(); }, -20);
+      "if", [] { return UiClick(); }, -20, "Click");
+  const char* truck[6] = {
+      "The cab door opens and shuts", "The tailgate drops open", "The tailgate slams shut",
+      "The cab door opens",           "The door slams",          "A page turns"};
   for (int n = 2; n <= 7; ++n)
     add(
-        "if" + std::to_string(n), [n] { return TruckSound(n); }, -18);
+        "if" + std::to_string(n), [n] { return TruckSound(n); }, -18, truck[n - 2]);
   add(
-      "b2", [] { return Sizzle(); }, -21);
+      "b2", [] { return Sizzle(); }, -21, "Sizzling on the barbecue");
   add(
-      "default", [] { return DefaultChime(); }, -18);
+      "default", [] { return DefaultChime(); }, -18, "Chime");
   return cues;
 }
 

@@ -84,6 +84,12 @@ int main(int argc, char** argv) {
                     }});
   }
 
+  // The captions beside the cues, one "name=caption" line each.
+  std::string captions;
+  for (const sg::CueSpec& cue : sg::AllCues()) captions += cue.name + "=" + cue.caption + "\n";
+  media::WriteIfChanged(gameDir + "/audio/captions.txt",
+                        std::vector<uint8_t>(captions.begin(), captions.end()));
+
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex printMutex;
