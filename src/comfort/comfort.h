@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,7 +64,7 @@ class ComfortBackend : public Backend {
   double Now() override;
   void SleepUntil(double deadline) override { inner_->SleepUntil(deadline + held_); }
   bool PollEvent(InputEvent& ev) override;
-  void WaitEvent(double deadline) override { inner_->WaitEvent(deadline + held_); }
+  void WaitEvent(double deadline) override;
 
   void ShowWindow() override { inner_->ShowWindow(); }
   void Present(const Surface& frame, bool force) override;
@@ -111,6 +112,10 @@ class ComfortBackend : public Backend {
   double MusicLength(const std::string& hostPath) override { return inner_->MusicLength(hostPath); }
 
   Backend& Inner() { return *inner_; }
+  // The hotspots of the screen showing (the D-pad's places), in the picture.
+  void SetHotspots(std::function<std::vector<ClipRect>()> hotspots) {
+    hotspots_ = std::move(hotspots);
+  }
   bool Paused() const { return paused_; }
   int EffectsVolume() const { return effects_; }
   int MusicVolume() const { return music_; }
@@ -126,6 +131,10 @@ class ComfortBackend : public Backend {
   void TakeScreenshot();
   void ToggleCaptions();
   void Notice(const std::string& text, double seconds);
+  void PadButton(int code, bool down);
+  void PadPointer();
+  void PadToHotspot(int code);
+  void Mouse(InputEvent::Kind kind, int button);
   void ShowOverlay();
   bool OverlayDue();
 
@@ -149,6 +158,17 @@ class ComfortBackend : public Backend {
   std::string notice_;  // a line at the foot of the picture, until noticeUntil_
   double noticeUntil_ = -1;
   bool captions_ = false;
+
+  // The gamepad: where the pointer is (from the moves the game was given),
+  // the left stick, the buttons it holds as mouse buttons and Shift.
+  int pointerX_ = 320, pointerY_ = 240;
+  double padX_ = 320, padY_ = 240;
+  double stickX_ = 0, stickY_ = 0;
+  double stickTick_ = 0;
+  int padButtons_ = 0;
+  int padShift_ = 0;
+  double padSpeed_ = 600;  // pixels a second at full tilt
+  std::function<std::vector<ClipRect>()> hotspots_;
   std::map<std::string, std::string> captionOf_;  // by the cue's file name, lower case
 
   // The last picture shown, for the dimmed pause picture and the overlay.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,7 @@ void ComfortBackend::LoadSettings() {
   music_ = std::clamp(GetPrivateProfileInt("Audio", "MusicVolume", 100, kIni), 0, 100) / 10 * 10;
   muted_ = GetPrivateProfileInt("Audio", "Mute", 0, kIni) != 0;
   captions_ = GetPrivateProfileInt("Settings", "Captions", 0, kIni) != 0;
+  padSpeed_ = std::clamp(GetPrivateProfileInt("Settings", "PadSpeed", 600, kIni), 50, 5000);
   // Full volume is what the mixer starts with.
   if (effects_ != 100 || music_ != 100 || muted_) ApplyVolumes();
 }
@@ -53,9 +55,131 @@ bool ComfortBackend::PollEvent(InputEvent& ev) {
       pending_.erase(pending_.begin());
       return true;
     }
-    if (!inner_->PollEvent(ev)) return false;
-    if (!Take(ev)) return true;
+    if (!inner_->PollEvent(ev)) {
+      // The stick moves the pointer as time goes; the warp comes back as
+      // the mouse move a mouse would give.
+      if (stickX_ != 0 || stickY_ != 0) PadPointer();
+      if (!pending_.empty()) continue;
+      return false;
+    }
+    if (Take(ev)) continue;
+    if (ev.kind == InputEvent::Kind::MouseMove || ev.kind == InputEvent::Kind::MouseDown ||
+        ev.kind == InputEvent::Kind::MouseUp) {
+      if (ev.x != pointerX_ || ev.y != pointerY_) padX_ = ev.x, padY_ = ev.y;
+      pointerX_ = ev.x;
+      pointerY_ = ev.y;
+    }
+    ev.shift |= padShift_;
+    return true;
   }
+}
+
+void ComfortBackend::WaitEvent(double deadline) {
+  // A tilted stick keeps the pointer moving a frame at a time.
+  if (stickX_ != 0 || stickY_ != 0) deadline = std::min(deadline, Now() + 1.0 / 64);
+  inner_->WaitEvent(deadline + held_);
+}
+
+void ComfortBackend::PadPointer() {
+  const double now = inner_->Now();
+  const double dt = std::min(now - stickTick_, 0.1);
+  if (dt < 1.0 / 128) return;
+  stickTick_ = now;
+  const double m = std::min(1.0, std::hypot(stickX_, stickY_));
+  constexpr double kDeadZone = 0.15;
+  if (m <= kDeadZone) return;
+  // Fine near the centre, quick at full tilt.
+  const double v = (m - kDeadZone) / (1 - kDeadZone);
+  const double step = padSpeed_ * v * v * dt / m;
+  padX_ = std::clamp(padX_ + stickX_ * step, 0.0, 639.0);
+  padY_ = std::clamp(padY_ + stickY_ * step, 0.0, 479.0);
+  const int x = static_cast<int>(std::lround(padX_)), y = static_cast<int>(std::lround(padY_));
+  if (x != pointerX_ || y != pointerY_) inner_->WarpMouse(x, y);
+}
+
+void ComfortBackend::Mouse(InputEvent::Kind kind, int button) {
+  InputEvent ev;
+  ev.kind = kind;
+  ev.x = pointerX_;
+  ev.y = pointerY_;
+  ev.button = button;
+  ev.shift = padShift_;
+  pending_.push_back(ev);
+}
+
+// The pad gives the game the mouse and key events a mouse and keyboard
+// would: the triggers are the buttons, the left shoulder Shift, B Escape.
+void ComfortBackend::PadButton(int code, bool down) {
+  using K = InputEvent::Kind;
+  auto button = [&](int b) {
+    if (down == ((padButtons_ & b) != 0)) return;
+    padButtons_ ^= b;
+    Mouse(down ? K::MouseDown : K::MouseUp, b);
+  };
+  auto key = [&](K kind, int code) {
+    InputEvent ev;
+    ev.kind = kind;
+    ev.key = code;
+    ev.ch = code;
+    ev.shift = padShift_;
+    pending_.push_back(ev);
+  };
+  switch (code) {
+    case kPadRightTrigger:
+    case kPadA:
+      button(kButtonLeft);
+      break;
+    case kPadLeftTrigger:
+    case kPadX:
+      button(kButtonRight);
+      break;
+    case kPadLeftShoulder:
+      if (down == (padShift_ != 0)) break;
+      padShift_ = down ? kShiftMask : 0;
+      key(down ? K::KeyDown : K::KeyUp, kKeyShift);
+      break;
+    case kPadB:
+      if (down) {
+        key(K::KeyDown, kKeyEscape);
+        key(K::Char, kKeyEscape);
+      } else {
+        key(K::KeyUp, kKeyEscape);
+      }
+      break;
+    case kPadStart:
+      if (down) RunPause(false);
+      break;
+    case kPadUp:
+    case kPadDown:
+    case kPadLeft:
+    case kPadRight:
+      if (down) PadToHotspot(code);
+      break;
+    default:
+      break;
+  }
+}
+
+// The nearest hotspot in the pressed direction, its centre weighed by how
+// far it lies off that direction.
+void ComfortBackend::PadToHotspot(int code) {
+  if (!hotspots_) return;
+  const int dx = code == kPadLeft ? -1 : code == kPadRight ? 1 : 0;
+  const int dy = code == kPadUp ? -1 : code == kPadDown ? 1 : 0;
+  double best = 1e18;
+  int bx = -1, by = -1;
+  for (const ClipRect& r : hotspots_()) {
+    // The hotspot the pointer is on is where it leaves from.
+    if (pointerX_ >= r.left && pointerX_ < r.right && pointerY_ >= r.top && pointerY_ < r.bottom)
+      continue;
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    const double along = (cx - pointerX_) * dx + (cy - pointerY_) * dy;
+    const double across = std::abs((cx - pointerX_) * dy - (cy - pointerY_) * dx);
+    if (along <= 0) continue;
+    const double score = along + 2 * across;
+    if (score < best) best = score, bx = cx, by = cy;
+  }
+  if (bx >= 0) inner_->WarpMouse(bx, by);
 }
 
 bool ComfortBackend::Take(const InputEvent& ev) {
@@ -65,6 +189,14 @@ bool ComfortBackend::Take(const InputEvent& ev) {
       if (pauseOnFocusLoss_) RunPause(true);
       return true;
     case K::FocusGained:
+      return true;
+    case K::PadButton:
+      PadButton(ev.key, ev.button != 0);
+      return true;
+    case K::PadStick:
+      if (stickX_ == 0 && stickY_ == 0) stickTick_ = inner_->Now();
+      stickX_ = ev.x / 1000.0;
+      stickY_ = ev.y / 1000.0;
       return true;
     case K::KeyUp:
       if (swallowKey_ && ev.key == swallowKey_) {
@@ -180,6 +312,13 @@ void ComfortBackend::RunPause(bool byFocus) {
         break;
       case K::FocusGained:
         resume = byFocus;
+        break;
+      case K::PadButton:
+        resume = ev.button != 0;
+        break;
+      case K::PadStick:
+        stickX_ = ev.x / 1000.0;
+        stickY_ = ev.y / 1000.0;
         break;
       default:
         break;

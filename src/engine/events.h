@@ -30,6 +30,28 @@ enum KeyCode : int {
   kKeyF1 = 112,  // F1 .. F12 are 112 .. 123
 };
 
+// Gamepad buttons, in SDL's game-controller names; the triggers count as
+// buttons.
+enum PadButtonCode : int {
+  kPadA,
+  kPadB,
+  kPadX,
+  kPadY,
+  kPadBack,
+  kPadStart,
+  kPadLeftShoulder,
+  kPadRightShoulder,
+  kPadUp,
+  kPadDown,
+  kPadLeft,
+  kPadRight,
+  kPadLeftTrigger,
+  kPadRightTrigger,
+  kPadButtons
+};
+// "a", "b", ... "righttrigger", by code.
+extern const char* const kPadButtonNames[kPadButtons];
+
 // Mouse buttons and shift state as the game's handlers know them.
 enum MouseButtons : int { kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4 };
 enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
@@ -50,6 +72,8 @@ struct InputEvent {
     FocusLost,   // the window lost the keyboard focus
     FocusGained,
     FullScreenKey,  // the player's full-screen key: as a click on the check box
+    PadButton,      // a gamepad button: key = PadButtonCode, button = 1 down, 0 up
+    PadStick,       // the left stick: x, y from -1000 to 1000
   };
   Kind kind = Kind::None;
   int x = 0, y = 0;  // in the 640 x 480 picture; may lie outside it

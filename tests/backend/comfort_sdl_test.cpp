@@ -36,6 +36,48 @@ TEST_F(ComfortSdl, FocusChangesArriveAsEvents) {
   }
 }
 
+// A pad plugged in while the game runs: SDL's virtual joystick as a game
+// controller, its buttons, a trigger and the left stick as pad events.
+TEST_F(ComfortSdl, AVirtualPadPluggedInGivesPadEvents) {
+  // The offscreen window never has the focus, and SDL keeps a pad's events
+  // from a window without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  if (index < 0) GTEST_SKIP() << "no virtual joystick: " << SDL_GetError();
+  InputEvent ev;
+  while (backend_->PollEvent(ev)) {
+  }
+  SDL_Joystick* joy = SDL_JoystickOpen(index);
+  ASSERT_NE(joy, nullptr) << SDL_GetError();
+  auto next = [&](InputEvent::Kind kind) {
+    InputEvent got;
+    for (int i = 0; i < 50; ++i) {
+      while (backend_->PollEvent(got))
+        if (got.kind == kind) return got;
+      SDL_Delay(2);
+    }
+    ADD_FAILURE() << "no pad event";
+    return got;
+  };
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
+  InputEvent a = next(InputEvent::Kind::PadButton);
+  EXPECT_EQ(a.key, kPadA);
+  EXPECT_EQ(a.button, 1);
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 0);
+  EXPECT_EQ(next(InputEvent::Kind::PadButton).button, 0);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  InputEvent t = next(InputEvent::Kind::PadButton);
+  EXPECT_EQ(t.key, kPadRightTrigger);
+  EXPECT_EQ(t.button, 1);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  InputEvent stick = next(InputEvent::Kind::PadStick);
+  EXPECT_EQ(stick.x, -1000);
+  SDL_JoystickClose(joy);
+  SDL_JoystickDetachVirtual(index);
+  while (backend_->PollEvent(ev)) {
+  }
+}
+
 void Put32(std::string& s, uint32_t v) {
   for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
 }

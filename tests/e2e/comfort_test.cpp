@@ -295,5 +295,62 @@ TEST(Captions, NameEverySoundOfAnOutingOnceTurnedOn) {
   EXPECT_NE(Ini(run).find("Captions=1"), std::string::npos) << Ini(run);
 }
 
+struct PadCase {
+  const char* name;
+  const char* pad;    // the pad's lines
+  const char* mouse;  // what a mouse and keyboard would do
+};
+
+class PadPresses : public ::testing::TestWithParam<PadCase> {};
+
+// The game receives from the pad what it would from the mouse and keys:
+// the same log, the same state.
+TEST_P(PadPresses, AreTheMouseAndKeysTheyStandFor) {
+  auto play = [](const std::string& lines) {
+    GameRun run;
+    fs::copy_file(fs::path(REEDWING_SOURCE_DIR) / "tests/golden/menus/season.dat",
+                  run.game() / "season.dat");
+    EXPECT_EQ(run.Run("wait 6\nmove 531 187\n" + lines + "wait 2\ndump d.json\n"), 0) << run.log();
+    return std::make_pair(GameLog(run), run.Dump("d.json"));
+  };
+  const auto pad = play(GetParam().pad);
+  const auto mouse = play(GetParam().mouse);
+  EXPECT_EQ(pad.first, mouse.first);
+  EXPECT_EQ(pad.second, mouse.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PadPresses,
+    ::testing::Values(
+        // The tailgate's hotspot pressed.
+        PadCase{"RightTrigger", "pad righttrigger down\npad righttrigger up\n",
+                "click L 531 187\n"},
+        PadCase{"A", "pad a down\npad a up\n", "click L 531 187\n"},
+        PadCase{"LeftTrigger", "pad lefttrigger down\npad lefttrigger up\n", "click R 531 187\n"},
+        PadCase{"BIsEscape",
+                "pad righttrigger down\npad righttrigger up\nwait 2\npad b down\npad b up\n",
+                "click L 531 187\nwait 2\nkey Escape\n"},
+        PadCase{"ShoulderIsShift",
+                "pad leftshoulder down\npad righttrigger down\npad righttrigger up\npad "
+                "leftshoulder up\n",
+                "key Shift+down\nclick L 531 187\nkey Shift+up\n"},
+        PadCase{"Dpad", "pad dpleft down\npad dpleft up\npad a down\npad a up\n",
+                "move 151 202\nclick L 151 202\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The left stick carries the pointer from the tailgate's hotspot to the
+// cab's, where the trigger opens it.
+TEST(PadStick, MovesThePointerOntoAHotspotThatTheTriggerPresses) {
+  GameRun run;
+  fs::copy_file(fs::path(REEDWING_SOURCE_DIR) / "tests/golden/menus/season.dat",
+                run.game() / "season.dat");
+  ASSERT_EQ(run.Run("wait 6\nmove 531 187\npad stick -1 0\nwait 0.6\npad stick 0 0\n"
+                    "pad righttrigger down\npad righttrigger up\nwait 2\ndump d.json\n"),
+            0)
+      << run.log();
+  EXPECT_EQ(JsonNumber(run.Dump("d.json"), "ScreenState"), 1) << run.log();
+  EXPECT_NE(run.log().find("if2.wav"), std::string::npos) << run.log();
+}
+
 }  // namespace
 }  // namespace rw::e2e

@@ -84,6 +84,13 @@ bool ToLatin1(std::string_view s, std::string& out) {
   return true;
 }
 
+bool ParseStick(std::string_view s, double& out) {
+  if (s.empty()) return false;
+  if (s.front() == '+') s.remove_prefix(1);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= -1 && out <= 1;
+}
+
 bool ParseButton(std::string_view s, int& button) {
   std::string b = LowerText(s);
   if (b == "l")
@@ -263,6 +270,29 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
         line.op = cmd == "shot" ? ScriptLine::Op::Shot : ScriptLine::Op::Dump;
         line.text = std::string(rest);
         lines.push_back(line);
+      }
+    } else if (cmd == "pad") {
+      std::string what = w.size() >= 2 ? LowerText(w[1]) : "";
+      if (what == "stick") {
+        if (w.size() != 4 || !ParseStick(w[2], line.stickX) || !ParseStick(w[3], line.stickY)) {
+          fail("pad stick needs X and Y from -1 to 1");
+        } else {
+          line.op = ScriptLine::Op::Pad;
+          lines.push_back(line);
+        }
+      } else {
+        const auto* found = std::find(std::begin(kPadButtonNames), std::end(kPadButtonNames), what);
+        std::string state = w.size() == 3 ? LowerText(w[2]) : "";
+        if (found == std::end(kPadButtonNames)) {
+          fail("pad: unknown button " + what);
+        } else if (state != "down" && state != "up") {
+          fail("pad " + what + " needs down or up");
+        } else {
+          line.op = ScriptLine::Op::Pad;
+          line.pad = static_cast<int>(found - std::begin(kPadButtonNames));
+          line.padDown = state == "down";
+          lines.push_back(line);
+        }
       }
     } else if (cmd == "focus") {
       if (args(1)) {
@@ -450,6 +480,20 @@ void ScriptInput::Expand(const ScriptLine& line, std::deque<InputEvent>& out) {
       ev.kind =
           line.op == ScriptLine::Op::Shot ? InputEvent::Kind::Screenshot : InputEvent::Kind::Dump;
       ev.path = line.text;
+      out.push_back(ev);
+      break;
+    }
+    case ScriptLine::Op::Pad: {
+      InputEvent ev;
+      if (line.pad < 0) {
+        ev.kind = InputEvent::Kind::PadStick;
+        ev.x = static_cast<int>(std::lround(line.stickX * 1000));
+        ev.y = static_cast<int>(std::lround(line.stickY * 1000));
+      } else {
+        ev.kind = InputEvent::Kind::PadButton;
+        ev.key = line.pad;
+        ev.button = line.padDown ? 1 : 0;
+      }
       out.push_back(ev);
       break;
     }

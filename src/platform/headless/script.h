@@ -14,7 +14,7 @@
 namespace rw {
 
 struct ScriptLine {
-  enum class Op { Wait, Move, Down, Up, Click, Key, Type, Answer, Shot, Dump, Focus, Quit };
+  enum class Op { Wait, Move, Down, Up, Click, Key, Type, Answer, Shot, Dump, Focus, Pad, Quit };
   Op op = Op::Quit;
   int line = 0;        // 1-based line number in the script file
   double seconds = 0;  // wait
@@ -22,6 +22,9 @@ struct ScriptLine {
   int button = 0;      // down, up, click: kButtonLeft / kButtonRight / kButtonMiddle
   std::string text;    // key: the key's name; type: Latin-1 text; shot, dump: the path
   MsgAnswer answer = MsgAnswer::Ok;
+  int pad = -1;  // pad: the PadButtonCode, or -1 for the stick
+  bool padDown = false;
+  double stickX = 0, stickY = 0;
 };
 
 struct ScriptError {

@@ -364,6 +364,8 @@ bool SdlBackend::Init(std::string& error) {
   // Opening the sound device takes a tenth of a second; it is done during
   // the first long wait (or the first sound), not before the window shows.
   audio_ = std::make_unique<Audio>();
+  // Pads already plugged in arrive as plug events at the first look.
+  pads_ = std::make_unique<SdlPads>();
   return true;
 }
 
@@ -400,6 +402,7 @@ void SdlBackend::Release() {
   audio_.reset();
   if (trace_) std::fclose(trace_);
   trace_ = nullptr;
+  pads_.reset();
   for (SDL_Cursor* c : ownedCursors_) SDL_FreeCursor(c);
   ownedCursors_.clear();
   if (renderer_) {
@@ -578,7 +581,8 @@ bool SdlBackend::Translate(const SDL_Event& e) {
       return any;
     }
     default:
-      return false;
+      if (!pads_ || !pads_->Translate(e, ev)) return false;
+      break;
   }
   queue_.push_back(ev);
   return true;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/sdl_pad.h"
 
 namespace rw {
 
@@ -180,6 +181,7 @@ class SdlBackend : public Backend {
 
   struct Audio;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<SdlPads> pads_;
 };
 
 }  // namespace rw
