@@ -110,6 +110,11 @@ class ComfortBackend : public Backend {
   }
   void StopMusic() override { inner_->StopMusic(); }
   double MusicLength(const std::string& hostPath) override { return inner_->MusicLength(hostPath); }
+  // Every call of the seam is passed on: one left out would take the
+  // backend's own answer away from the game.
+  bool SoundAudible() override { return inner_->SoundAudible(); }
+  void PauseSound(bool paused) override { inner_->PauseSound(paused); }
+  void SetVolumes(int effects, int music) override { inner_->SetVolumes(effects, music); }
 
   Backend& Inner() { return *inner_; }
   // The hotspots of the screen showing (the D-pad's places), in the picture.
