@@ -51,6 +51,26 @@ int ComfortKeyCode(const std::string& name) {
   return 0;
 }
 
+std::string ComfortKeyName(int code) {
+  if (code >= kKeyF1 && code < kKeyF1 + 12) return "F" + std::to_string(code - kKeyF1 + 1);
+  switch (code) {
+    case kKeyPause:
+      return "Pause";
+    case kKeyInsert:
+      return "Insert";
+    case kKeyHome:
+      return "Home";
+    case kKeyEnd:
+      return "End";
+    case kKeyPageUp:
+      return "Page Up";
+    case kKeyPageDown:
+      return "Page Down";
+    default:
+      return "?";
+  }
+}
+
 std::array<int, kComfortActions> LoadKeyBindings(const std::string& fileName,
                                                  std::vector<std::string>& errors) {
   std::array<int, kComfortActions> keys{};

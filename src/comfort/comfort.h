@@ -42,6 +42,8 @@ extern const std::array<ComfortKey, kComfortActions> kComfortKeys;
 // case aside; 0 for a name that is no key of ours (every key the game or the
 // name box uses is left out).
 int ComfortKeyCode(const std::string& name);
+// The name of a key of ours as the controls card shows it ("F9").
+std::string ComfortKeyName(int code);
 
 // The key of each action: the "Keys" section's name where it is a key,
 // else the default, with one line on errors for each name that is not.
@@ -130,7 +132,8 @@ class ComfortBackend : public Backend {
   void LoadSettings();
   // True when the event was one of ours (and so is not the game's).
   bool Take(const InputEvent& ev);
-  void RunPause(bool byFocus);
+  enum PauseWhy { kByKey, kByFocus, kControlsCard };
+  void RunPause(PauseWhy why);
   void ChangeVolume(ComfortAction action);
   void ApplyVolumes();
   void TakeScreenshot();

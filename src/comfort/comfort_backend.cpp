@@ -147,7 +147,10 @@ void ComfortBackend::PadButton(int code, bool down) {
       }
       break;
     case kPadStart:
-      if (down) RunPause(false);
+      if (down) RunPause(kByKey);
+      break;
+    case kPadBack:
+      if (down) RunPause(kControlsCard);
       break;
     case kPadUp:
     case kPadDown:
@@ -186,7 +189,7 @@ bool ComfortBackend::Take(const InputEvent& ev) {
   using K = InputEvent::Kind;
   switch (ev.kind) {
     case K::FocusLost:
-      if (pauseOnFocusLoss_) RunPause(true);
+      if (pauseOnFocusLoss_) RunPause(kByFocus);
       return true;
     case K::FocusGained:
       return true;
@@ -233,7 +236,7 @@ bool ComfortBackend::Take(const InputEvent& ev) {
   swallowKey_ = ev.key;
   switch (static_cast<ComfortAction>(action)) {
     case ComfortAction::Pause:
-      RunPause(false);
+      RunPause(kByKey);
       break;
     case ComfortAction::FullScreen: {
       InputEvent fs;
@@ -254,6 +257,9 @@ bool ComfortBackend::Take(const InputEvent& ev) {
     case ComfortAction::Captions:
       ToggleCaptions();
       break;
+    case ComfortAction::Controls:
+      RunPause(kControlsCard);
+      break;
     default:
       break;
   }
@@ -262,15 +268,26 @@ bool ComfortBackend::Take(const InputEvent& ev) {
 
 // The game is held inside its own look for input: nothing of it runs, its
 // clock stands, and the time the player spent is taken off its clock after.
-void ComfortBackend::RunPause(bool byFocus) {
+void ComfortBackend::RunPause(PauseWhy why) {
+  const bool byFocus = why == kByFocus;
   using K = InputEvent::Kind;
   pausedAt_ = inner_->Now() - held_;
   paused_ = true;
   const double start = inner_->Now();
   inner_->PauseSound(true);
-  LogLine("pause").Str("op", "start").Str("by", byFocus ? "focus" : "key");
+  LogLine("pause")
+      .Str("op", "start")
+      .Str("by", byFocus         ? "focus"
+                 : why == kByKey ? "key"
+                                 : "controls");
   Surface dimmed = picture_;
-  DrawPausedPicture(dimmed);
+  if (why == kControlsCard) {
+    std::array<std::string, kComfortActions> names;
+    for (int i = 0; i < kComfortActions; ++i) names[i] = ComfortKeyName(keys_[i]);
+    DrawControlsCard(dimmed, names);
+  } else {
+    DrawPausedPicture(dimmed);
+  }
   inner_->Present(dimmed, true);
   overlaid_ = true;
   bool resume = false;

@@ -3,6 +3,7 @@
 // gave, never into the game's own.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/surface.h"
@@ -15,6 +16,9 @@ void DrawPausedPicture(Surface& picture);
 // (0 .. 100), "Muted" when muted.
 void DrawVolumeBar(Surface& picture, const std::string& name, int value, bool muted);
 
+// The card of the controls over the dimmed picture: the mouse, the keys
+// (keys: each action's key name, in ComfortAction order) and the pad.
+void DrawControlsCard(Surface& picture, const std::array<std::string, 10>& keys);
 // One line on a dark strip at the foot of the picture.
 void DrawNotice(Surface& picture, const std::string& text);
 

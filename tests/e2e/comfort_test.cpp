@@ -352,5 +352,26 @@ TEST(PadStick, MovesThePointerOntoAHotspotThatTheTriggerPresses) {
   EXPECT_NE(run.log().find("if2.wav"), std::string::npos) << run.log();
 }
 
+// F1 (and the pad's Back) shows the card of the controls over the held
+// game; the key that ends it is not the game's.
+TEST(ControlsCard, HoldsTheGameUntilAKeyAndTheKeyIsOurs) {
+  for (const char* show : {"key F1\n", "pad back down\npad back up\n"}) {
+    GameRun run;
+    fs::copy_file(fs::path(REEDWING_SOURCE_DIR) / "tests/golden/menus/season.dat",
+                  run.game() / "season.dat");
+    ASSERT_EQ(run.Run(std::string("wait 6\ndump a.json\n") + show +
+                      "wait 5\nshot card.png\nkey Escape\ndump b.json\n"),
+              0)
+        << run.log();
+    EXPECT_EQ(run.Dump("b.json"), run.Dump("a.json")) << show;
+    const auto lines = run.LogLines("pause");
+    ASSERT_EQ(lines.size(), 2u) << run.log();
+    EXPECT_NE(lines[0].find("\"by\":\"controls\""), std::string::npos) << lines[0];
+    EXPECT_TRUE(fs::exists(run.file("card.png")));
+    if (const char* keep = std::getenv("REEDWING_KEEP_CARD"))
+      fs::copy_file(run.file("card.png"), keep, fs::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace
 }  // namespace rw::e2e
