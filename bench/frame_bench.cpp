@@ -18,7 +18,7 @@
 #include "hunt/hunt.h"
 #include "platform/backend.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Music and the ambient bird calls of the menu screens.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

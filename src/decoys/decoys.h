@@ -2,7 +2,7 @@
 // and the spread painted into the landscape.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -2,7 +2,7 @@
 // commands, help pages and duck guide, name entry and options.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

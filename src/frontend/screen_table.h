@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frontend/screens.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

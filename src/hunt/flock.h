@@ -6,7 +6,7 @@
 // is also the size at which every bird of it is drawn.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

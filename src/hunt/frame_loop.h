@@ -5,7 +5,7 @@
 #include "engine/surface.h"
 #include "hunt/flock.h"
 #include "hunt/frame_steps.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "engine/surface.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 #include "tables/view.h"
 
 namespace rw {

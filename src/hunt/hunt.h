@@ -2,7 +2,7 @@
 // and the frame loop of field, pothole and big-water hunting.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/surface.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 // for a journal that cannot be written: that is told as a failed save is.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

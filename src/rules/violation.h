@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tables/species.h"
 
 namespace rw {

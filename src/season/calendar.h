@@ -1,7 +1,7 @@
 // The month calendar of the laptop screen.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace rw {
 

@@ -2,7 +2,7 @@
 // and the player status panel of the laptop screen.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace rw {
 

@@ -1,4 +1,4 @@
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 #include "audio/audio.h"
 #include "decoys/decoys.h"

@@ -8,8 +8,8 @@
 #include "platform/runtime.h"
 #include "platform/safe_file.h"
 #include "platform/stop_signal.h"
-#include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -8,9 +8,9 @@
 #include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
 #include "shell/shell.h"
 #include "shell/state_dump.h"
+#include "state/frm_main.h"
 
 namespace rw {
 namespace {

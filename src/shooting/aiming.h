@@ -3,7 +3,7 @@
 // with the posture.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -1,7 +1,7 @@
 // The hunting-screen commands of the control panel and the four duck calls.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -3,7 +3,7 @@
 // flare, a hit bird tumbles down and waits for the retriever.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

@@ -2,7 +2,7 @@
 // hunting-screen commands, pass shooting and arcade hunting.
 #pragma once
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

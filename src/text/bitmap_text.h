@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 

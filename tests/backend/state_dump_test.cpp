@@ -181,7 +181,7 @@ class Reader {
 // The member names of a struct, read from its declaration in the source, so
 // a field added to the game's state and left out of the dump is caught.
 std::vector<std::string> FieldsOf(const std::string& structName) {
-  std::ifstream in(std::string(REEDWING_SOURCE_DIR) + "/src/shell/game_state.h");
+  std::ifstream in(std::string(REEDWING_SOURCE_DIR) + "/src/state/game_state.h");
   std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   size_t start = src.find("struct " + structName + " {");
   EXPECT_NE(start, std::string::npos) << structName;

@@ -20,8 +20,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
 #include "shell/shell.h"
+#include "state/frm_main.h"
 #include "tables/species.h"
 
 namespace rw::testing {

@@ -14,7 +14,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw::hardening {
 namespace {

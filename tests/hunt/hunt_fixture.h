@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 #include "support/fake_backend.h"
 
 namespace rw::test {

@@ -12,7 +12,7 @@
 
 #include "platform/paths.h"
 #include "rules/rules.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 #include "tables/species.h"
 
 namespace rw {

@@ -14,7 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
 #include "season/season.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "platform/paths.h"
 #include "season/season.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 namespace rw {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/controls.h"
 #include "engine/window.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace rw {
 
