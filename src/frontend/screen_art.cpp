@@ -33,16 +33,12 @@ std::string ScreenArtFile(const GameState& g) {
   return screen && screen->art ? screen->art(g) : std::string();
 }
 
-const char* GunName(Integer gun) {
-  return gun >= 0 && gun <= guns::kCount ? guns::kTable[static_cast<size_t>(gun)].name : "Unknown";
-}
-
 std::array<std::string, 3> HomeStatusLines(const GameState& g) {
   const SeasonRecord& s = g.Season;
   static const char* const kPlaces[] = {"No Location,  ", "Pass Shooting,  ", "Field Hunting,  ",
                                         "Pothole Hunting,  ", "Big Water Hunting,  "};
   std::array<std::string, 3> lines;
-  lines[0] = GunName(s.GunType);
+  lines[0] = guns::DisplayName(s.GunType);
   // A label shows its text up to the first NUL: nothing for a season that
   // was never started.
   std::string name = NameText(s);

@@ -17,8 +17,6 @@ std::string ScreenArtFile(const GameState& g);
 
 // The home screen's three status lines: gun, player, location and date.
 std::array<std::string, 3> HomeStatusLines(const GameState& g);
-// The gun's name as the home screen shows it ("12-ga. Pump Action").
-const char* GunName(Integer gun);
 
 // One hotspot of a screen's layout.
 struct HotspotPlace {

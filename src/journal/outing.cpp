@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "frontend/screens.h"
 #include "journal/appender.h"
 #include "journal/record.h"
 #include "platform/paths.h"
@@ -15,6 +14,7 @@
 #include "season/calendar.h"
 #include "season/season.h"
 #include "season/season_file.h"
+#include "tables/guns.h"
 
 namespace rw {
 namespace {
@@ -157,7 +157,7 @@ void JournalOutingEnd(const FrmMain& w) {
   o.locationName = o.arcade ? "Arcade" : LocationName(s.LocationType);
   o.blind = o.arcade ? 0 : s.Blind;
   o.gun = s.GunType;
-  o.gunName = GunName(s.GunType);
+  o.gunName = guns::DisplayName(s.GunType);
   o.decoys = o.arcade ? 0 : w.DecoyCount;
   o.attraction = o.arcade ? 0 : w.DecoyAttraction;
   for (journal::BirdDown& d : o.down)

@@ -67,4 +67,10 @@ static_assert([] {
   return true;
 }());
 
+// The gun's name as the home screen and the journal show it
+// ("12-ga. Pump Action"); "Unknown" for a number outside the table.
+inline const char* DisplayName(int gun) {
+  return gun >= 0 && gun <= kCount ? kTable[static_cast<size_t>(gun)].name : "Unknown";
+}
+
 }  // namespace rw::guns
