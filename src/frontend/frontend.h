@@ -19,7 +19,6 @@ void LoadHelpPage(FrmMain& w);
 // key-press event. KeyAscii may be set to 0 to swallow the key.
 void Form_KeyPress(FrmMain& w, int& KeyAscii);
 void hscGunSens_Change(FrmMain& w);
-void chkInvertY_Click(FrmMain& w);
 void InitDestination(FrmMain& w);
 
 }  // namespace rw

@@ -80,10 +80,6 @@ void hscGunSens_Change(FrmMain& w) {
   w.lblGunSens.caption = std::to_string(w.Season.GunSensitivity);
 }
 
-void chkInvertY_Click(FrmMain& w) {
-  w.Season.InvertY = w.chkInvertY.value == 1 ? -1 : 1;
-}
-
 void InitDestination(FrmMain& w) {
   w.DecoyAttraction = 0;
   w.FlockScale = 2;

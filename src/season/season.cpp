@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "engine/log.h"
-#include "frontend/frontend.h"
 #include "journal/outing.h"
 #include "platform/paths.h"
 #include "season/season_file.h"
@@ -90,6 +89,10 @@ void DeleteSeasonFile(FrmMain& w) {
         .Str("path", *path)
         .Str("error", std::strerror(errno));
   }
+}
+
+void chkInvertY_Click(FrmMain& w) {
+  w.Season.InvertY = w.chkInvertY.value == 1 ? -1 : 1;
 }
 
 }  // namespace rw

@@ -23,6 +23,8 @@ void InitWeather(FrmMain& w);
 
 // The status lines of the laptop screen, drawn onto picMain.
 void SetupPlayerText(FrmMain& w);
+// The invert-Y box of the options screen writes the season's aim sense.
+void chkInvertY_Click(FrmMain& w);
 // The panel's words for the kind of hunting, the weather and the ground
 // cover; "Unknown" out of range.
 const char* LocationName(Integer location);

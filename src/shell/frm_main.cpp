@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "decoys/decoys.h"
 #include "frontend/frontend.h"
+#include "season/season.h"
 #include "shell/alpha.h"
 #include "shell/shell.h"
 #include "shooting/shooting.h"
