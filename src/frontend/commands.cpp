@@ -8,6 +8,7 @@
 #include "frontend/screen_table.h"
 #include "frontend/screens.h"
 #include "hunt/hunt.h"
+#include "journal/outing.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
@@ -326,7 +327,7 @@ void NewSeason(FrmMain& w, int Index) {
       ShowHotspots(w, true);
       return;
     }
-    CreateNewSeason(w);
+    BeginSeason(w);
     w.txtPlayerName.visible = false;
     LayOut(w, kScreenLaptop);
   }
@@ -403,5 +404,10 @@ void lblMainScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float
                    [](const Control& h) { return h.visible; }))
     ShowHotspots(w, true);
 }
+void BeginSeason(FrmMain& w) {
+  CreateNewSeason(w);
+  JournalNewSeason(w);
+}
+
 
 }  // namespace rw

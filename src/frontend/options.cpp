@@ -48,7 +48,7 @@ void Form_KeyPress(FrmMain& w, int& KeyAscii) {
     if (w.txtPlayerName.text.size() > w.Season.PlayerName.size())
       MsgBox(w, "Player names can be up to 18 characters... truncating.", MsgButtons::Ok,
              MsgIcon::None);
-    CreateNewSeason(w);
+    BeginSeason(w);
     w.txtPlayerName.visible = false;
     w.ScreenState = kScreenLaptop;
     SetupScreenLabels(w);

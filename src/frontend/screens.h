@@ -44,6 +44,10 @@ void ShowHotspots(FrmMain& w, bool visible);
 // Switches the ambient-sound timer.
 void SetAmbientTimer(FrmMain& w, bool on);
 
+// A new season for the name typed: the record made and saved, then the
+// journal's new chapter.
+void BeginSeason(FrmMain& w);
+
 // Whether a typed player name counts as no name at all.
 bool NameIsEmpty(const std::string& name);
 

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "engine/log.h"
-#include "journal/outing.h"
 #include "platform/paths.h"
 #include "season/season_file.h"
 
@@ -36,7 +35,6 @@ void CreateNewSeason(FrmMain& w) {
   w.lblCal.left = 221;
   w.lblCal.top = 209;
   DataSave(w);
-  JournalNewSeason(w);
 }
 
 void DataLoad(FrmMain& w) {
