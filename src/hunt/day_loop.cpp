@@ -5,7 +5,6 @@
 #include "audio/audio.h"
 #include "decoys/decoys.h"
 #include "engine/log.h"
-#include "frontend/frontend.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
 #include "platform/runtime.h"
@@ -26,7 +25,7 @@ void ShowMenuAgain(FrmMain& w) {
   w.picPlay.visible = false;
   w.picMain.visible = true;
   Refresh(w);
-  SetupScreenLabels(w);
+  w.setupScreenLabels();
 }
 
 void EndOuting(FrmMain& w) {

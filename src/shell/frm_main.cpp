@@ -140,6 +140,7 @@ FrmMain::FrmMain() {
   chkInvertY.tooltip = "Invert Y-Axis of Mouse";
   chkInvertY.visible = false;
   chkInvertY.onClick = [this] { chkInvertY_Click(*this); };
+  setupScreenLabels = [this] { SetupScreenLabels(*this); };
 
   hscGunSens.name = "hscGunSens";
   hscGunSens.kind = ControlKind::ScrollBar;

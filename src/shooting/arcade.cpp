@@ -1,7 +1,6 @@
 // Arcade hunting: pass shooting on one of the two arcade landscapes, with
 // no blind, decoys, calls or warden.
 #include "audio/audio.h"
-#include "frontend/frontend.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
 #include "platform/runtime.h"
@@ -50,7 +49,7 @@ void GoHuntingArcade(FrmMain& w) {
       w.picPlay.visible = false;
       w.picMain.visible = true;
       Refresh(w);
-      SetupScreenLabels(w);
+      w.setupScreenLabels();
     }
   }
   EnableDecoyAndCalls(w, true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/controls.h"
@@ -62,6 +63,11 @@ class FrmMain : public GameState {
   // The display counter of ShowCursor and whether the pointer is clipped.
   int cursorCount = 0;
   bool cursorClipped = false;
+
+  // Lays out the labels and hotspots of the current menu screen (the front
+  // end's SetupScreenLabels): the outing loops, below the front end, call it
+  // on their way back to the menus.
+  std::function<void()> setupScreenLabels;
 };
 
 // ---- window services used by every subsystem (src/shell/window_services.cpp) ----
