@@ -14,7 +14,6 @@
 #include "platform/sound.h"
 #include "rules/rules.h"
 #include "season/season.h"
-#include "shell/shell.h"
 #include "shooting/shooting.h"
 #include "tables/guns.h"
 
@@ -404,10 +403,10 @@ void lblMainScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float
                    [](const Control& h) { return h.visible; }))
     ShowHotspots(w, true);
 }
+
 void BeginSeason(FrmMain& w) {
   CreateNewSeason(w);
   JournalNewSeason(w);
 }
-
 
 }  // namespace rw

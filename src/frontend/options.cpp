@@ -6,7 +6,7 @@
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "season/season.h"
-#include "shell/shell.h"
+#include "state/settings.h"
 
 namespace rw {
 namespace {

@@ -6,11 +6,6 @@
 
 namespace rw {
 
-Integer WriteSetting(const std::string& Section, const std::string& Key, const std::string& Value,
-                     const std::string& FileName) {
-  return WritePrivateProfileString(Section, Key, Value, FileName) ? 1 : 0;
-}
-
 void GetCDROMPath(FrmMain& w) {
   std::string text = GetPrivateProfileString("Settings", "CDROMPath", "0", 128, kSettingsFile);
   w.MediaRootSetting = text;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/frm_main.h"
+#include "state/settings.h"
 
 namespace rw {
 
@@ -18,15 +19,7 @@ void Form_QueryUnload(FrmMain& w, int& Cancel, int UnloadMode);
 void ChangeResolution(FrmMain& w, Long iWidth, Long iHeight);
 void chkFullScreen_MouseUp(FrmMain& w, int Button, int Shift, float X, float Y);
 
-// The settings file "rwg.ini".
+// The media root named in the settings file (state/settings.h).
 void GetCDROMPath(FrmMain& w);
-Integer WriteSetting(const std::string& Section, const std::string& Key, const std::string& Value,
-                     const std::string& FileName);
-inline const char* kSettingsFile = "rwg.ini";
-
-// Closes the window as the home screen's Exit does: the unload handler,
-// then the end of the program.
-// signal: the name of the stop signal that closes the window, if one did.
-[[noreturn]] void UnloadAndEnd(FrmMain& w, const char* signal = nullptr);
 
 }  // namespace rw

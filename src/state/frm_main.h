@@ -98,5 +98,9 @@ void ClipCursorTo(FrmMain& w, const ClipRect* rect);
 void OpenUrl(FrmMain& w, const std::string& address);
 // Ends the program at once: cursor released and shown, log closed.
 [[noreturn]] void EndProgram(FrmMain& w, int code, const char* signal = nullptr);
+// Closes the window as the home screen's Exit does: the unload handler,
+// then the end of the program (src/shell/startup.cpp).
+// signal: the name of the stop signal that closes the window, if one did.
+[[noreturn]] void UnloadAndEnd(FrmMain& w, const char* signal = nullptr);
 
 }  // namespace rw
