@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worst hunting frame the game makes, composed from the music check to
 // the copy onto picPlay: twenty birds at full size, 400 rain streaks, a
 // feather puff, a splash, the raised gun, the game sling with twenty bagged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the 640 x 480 window picture through the SDL backend: a picture
 // whose every row changed since the last one (the worst case), and one
 // where only the hunting view's 360 rows changed. Needs a display (run it

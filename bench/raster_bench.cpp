@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster operations on the sizes the game draws, each timed in the same
 // loop as a memcpy of the same number of bytes, so the ratio holds however
 // fast the machine happens to be this minute. Every case reports

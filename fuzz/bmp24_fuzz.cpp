@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory 24-bit bitmap decoder of the built-in picture: any bytes.
 // A decoded picture is as large as the header says and never read from
 // beyond the bytes given (the sanitizer watches that).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: a scratch folder in memory for the parsers
 // that read only files, and a few small helpers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help page ("h<n>.txt"): any bytes, through the real page loader of one
 // window made for the whole run. The text box gets printable text and line
 // breaks only, never more than a page may hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files through the platform's loader: any bytes as a file (BMP in
 // all its variants and whatever else the picture library recognises). A
 // loaded picture has a sane size; a failed load leaves the surface alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blind map's location data file ("l<n>.txt"): any bytes. Either
 // nothing, or eight finite numbers.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music device's command interpreter: any lines of commands, sent one
 // after another to a fresh machine whose "cdaudio" holds a disc of three
 // tracks and whose "cdaudio1" is an empty drive. A first line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small, valid sound files made in memory: seeds for the length readers and
 // the tracks of the music device's disc.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ogg Vorbis length reader: any bytes as a file. Negative or a finite
 // length, never a crash.
 #include <cmath>

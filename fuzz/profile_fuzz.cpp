@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader and writer: any file text, then one key read
 // and written. A write must change that key and nothing else the reader
 // can see, and must read back as written.

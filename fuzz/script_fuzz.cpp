@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless script reader: any text. Every line is either a step or an
 // error, numbered within the text, and every step turns into input events
 // with the pointer inside the clip rectangle.

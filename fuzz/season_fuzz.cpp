@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season file: any bytes as "season.dat". A file of at least one record
 // reads as that record; writing a season over it keeps whatever follows the
 // record (up to 64 KB of it) and reads back as written.

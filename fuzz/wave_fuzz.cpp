@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave readers: any bytes as a file. The length is negative, or finite
 // and no longer than the file's bytes at the slowest rate allow; a cue that
 // plays is an honest wave of a playable encoding, inside the cue limits.

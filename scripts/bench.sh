@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every performance figure of the game beside its goal: the raster and frame
 # benchmarks, a present through the SDL backend, and measured runs of the
 # real game under Xvfb (start-up, idle menus, hunting, peak memory, input to

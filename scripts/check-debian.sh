@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the game on bare Debian 12 roots (debootstrap --variant=minbase
 # bookworm, nothing else installed). Needs root, debootstrap and the network;
 # each part takes minutes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Reedwing needs to build, generate its media
 # and run its tests, on a bare Debian 12 (debootstrap --variant=minbase
 # bookworm; scripts/check-debian.sh tries it). Safe to run again: installs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (the "fuzz" preset: clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each one for
 # SECONDS seconds (default 30) on a scratch copy of its seed corpus, so the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Golden runs: whole games played headless from the scripts under
 # tests/golden/, their logs, dumps and screenshots compared byte for byte
 # with the stored ones.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of src/ and what each folder includes of the others.
 #
 #   scripts/layers.sh graph   prints, folder by folder, the folders it

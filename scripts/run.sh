@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything (the media included) and
 # starts the game. Extra arguments go to the game. The game folder's
 # rwg-defaults.ini points the settings at the bundled media.

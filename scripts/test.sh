@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything (the media included) and runs
 # every test. PRESET=debug runs them under AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ambient timer of the menu screens: now and then a songbird, never
 // over another sound.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music and the ambient bird calls of the menu screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music of the outings and the truck radio, played from the disc's
 // audio tracks through the compact-disc device's command strings.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse on the menu surface: placing and picking up decoys, and the
 // pointer that the decoy in hand follows.
 #include "decoys/decoys.h"

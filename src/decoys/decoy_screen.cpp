@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoy screen: the water or field before the blind from above, the
 // spread, the wind arrow, the decoy in hand and the attraction bar.
 #include <cmath>

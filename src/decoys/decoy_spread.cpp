@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread painted into the landscape before the blind: nearer decoys
 // larger, reflections on water, stubble over them in a field.
 #include <algorithm>

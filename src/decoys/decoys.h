@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoys: the placement screen with wind and attraction, its mouse input,
 // and the spread painted into the landscape.
 #pragma once

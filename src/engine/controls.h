@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: picture surfaces, labels, text boxes, check boxes,
 // the scroll bar and the timer. One property bag per control, as the game's
 // procedures set them; window.h routes input to them and draws them.

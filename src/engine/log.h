@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event log: JSON lines, one object per event, each with the game clock
 // "t". Headless runs write it to --log; a normal run keeps it off unless asked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's modal message box, drawn over the window picture: a panel with
 // the title "Reedwing", the icon, the text (CR LF line breaks) and its OK or
 // Yes and No buttons. A backend's modal loop draws it and asks which button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster operations of every frame. These loops are the hot path of the
 // game (a hunting frame is a landscape copy, some thirty masked sprites, a
 // stretched sprite sheet when the flock changes size and hundreds of rain

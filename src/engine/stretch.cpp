@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stretch copies in COLORONCOLOR mode, the way a flock's sprite sheets are
 // scaled whenever its apparent size changes. Our own loops: per-scale tables
 // of source columns and of groups of eight, one period of each worked out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Software picture surfaces and the raster operations the game draws with.
 // Every picture of the game lives in one of these; backends only present the
 // finished window picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions, text boxes, tooltips and message boxes are drawn with real
 // fonts (FreeType, the faces found through fontconfig) straight into the
 // window picture, so a screenshot shows exactly the text the player reads.

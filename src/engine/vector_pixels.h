@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eight pixels at a time for the raster loops: a vector type, unaligned
 // loads and stores, and the attribute that gives a hot kernel an AVX2 clone
 // picked when the program loads. Internal to the raster files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own widgets: hit testing, mouse capture, focus and keys,
 // tooltips, timers, and the drawing of every control into the window
 // picture. The looks are the classic grey desktop controls the game was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one top-level window: its controls in window order, input routing,
 // keyboard focus, tooltips, the cursor and the composed 640 x 480 picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a press on a menu hotspot does, screen by screen.
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu screens: screen states and hotspots, screen art, the hotspot
 // commands, help pages and duck guide, name entry and options.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help book of the laptop: ten pages, each a picture and a text file.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small input handlers of the menu screens: the name entry's Enter, the
 // gun sensitivity and invert keys, and the two option controls.
 #include <algorithm>

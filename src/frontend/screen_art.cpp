@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing a menu screen: its bitmap revealed line by line onto picMain,
 // then what the screen shows besides the picture.
 #include <string>

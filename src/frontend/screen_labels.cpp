@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a menu screen: its picture, then its six hotspots.
 #include <algorithm>
 #include <cmath>

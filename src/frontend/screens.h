@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the menu screens are made of: their art files, their hotspot layout
 // and the location data file of the blind maps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One outing: from the blind chosen on the map until the hunter leaves for
 // the truck or the map, with decoy detours in between.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working flock of field, pothole and big-water hunting: its set-up and
 // launch, the scale steps that bring it nearer or send it away, the turn
 // tables and the flight of flying and flaring birds.

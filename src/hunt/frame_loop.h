@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop of field, pothole and big-water hunting, cut into the
 // parts a benchmark or a test can drive one frame at a time.
 #pragma once

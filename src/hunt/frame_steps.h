@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every hunting frame loop shares: pacing, the view copy, the
 // downed birds, rain and snow, feathers, splashes, the gun with its shot,
 // retriever, reload banner, shells and recoil, the game sling, the range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt engine: the day loop of an outing, location and flock set-up,
 // and the frame loop of field, pothole and big-water hunting.
 #pragma once

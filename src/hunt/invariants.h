@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold between two frames of an outing. Checked once per frame by
 // both frame loops in debug builds, and in any build when the environment
 // sets REEDWING_CHECK_INVARIANTS=1; a broken rule ends the program at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up an outing's pictures and each new flock.
 #include <string>
 

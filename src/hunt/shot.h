@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shot resolution in field, pothole and big-water hunting, and the falling
 // and the downed bird.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing onto the hunting view, or onto any surface cut to its first rows.
 //
 // The view is the top 640 x 360 pixels of picPlay. Between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the game and the machine. The game core talks only to
 // this interface; the SDL backend (a real window, mouse, sound) and the
 // headless backend (virtual clock, scripted input, screenshots) implement it,

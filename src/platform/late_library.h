@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared libraries the game opens when it first needs them rather than at
 // start: the mixer and the PNG library bring some sixty libraries of their
 // own, which would otherwise all load before the window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compact-disc device of the game's music, as command strings: our own
 // small interpreter over a virtual disc.
 //

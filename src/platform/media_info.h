@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths and layouts of sound and music files, read from their headers
 // without decoding: the wave call's synchronous wait, the virtual disc's
 // track positions and both sound backends need them. Damaged files give a

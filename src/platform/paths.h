@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where files live. The game names its files the Windows way: "\art\da3.bmp"
 // and "art\x.bmp" are in the game folder, "E:\terrain\l320.bmp" is on the
 // media drive, and it spells one folder "Art" in one place and "art" in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files, implemented here rather than with an INI library: the game
 // relies on the exact rules of the old profile calls (names without regard
 // to case, blanks and quotes around values dropped, non-numbers read as 0,

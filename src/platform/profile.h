@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private profile (INI) files: sections of key=value lines, read and written
 // one key at a time, with the rules the game's settings file was written for.
 // A line ends at CR LF, LF, or a CR alone. A file that is not a regular file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time services the game logic relies on: the one clock, sleeping,
 // random numbers and the number conversions of the game's arithmetic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one-voice wave call: a cue by its game path and one of the
 // three ways the game plays cues.
 #pragma once

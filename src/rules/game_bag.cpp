@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's game bag and the barbecue screen that shows it.
 #include "platform/runtime.h"
 #include "platform/sound.h"

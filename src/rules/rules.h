@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game warden and the game bag: violation check, citation screen,
 // barbecue screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The violation check at the end of an outing and the citation screen.
 #include "rules/violation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warden's count of one outing's bag and of the birds left lying.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hunting day on: the month ends, the last day, the calendar marker and
 // the day's weather.
 #include "season/calendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, loading, saving and ending a season.
 #include "season/season.h"
 

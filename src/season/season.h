@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season: its record on disk, the day advance with calendar and weather,
 // and the player status panel of the laptop screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season file "season.dat": one 52-byte record, the name then 17
 // little-endian 16-bit integers. The bytes are written one by one, so the
 // file reads the same on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of picAlpha (the bitmap font, the game sling and the bagged
 // birds) is built into the program.
 #pragma once

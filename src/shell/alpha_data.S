@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The built-in picture of picAlpha, made by the art generator. */
     .section .rodata
     .global reedwing_alpha_bmp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display mode: full-screen 640 x 480 and back to the desktop.
 #include "engine/log.h"
 #include "platform/runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the game on a backend: what main() hands over to.
 #pragma once
 

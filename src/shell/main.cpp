@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: reads the command line, chooses the backend (the one place
 // that does), opens the log and hands over to the game.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the media root.
 #include "engine/log.h"
 #include "platform/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: start-up, splash and shutdown, the display mode and
 // the settings file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of the window: start-up in its fixed order, the splash, the
 // first layout and the close.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of the window that every subsystem uses: the yield, waits,
 // pictures, message boxes, the cursor and the browser.
 #include <cstdio>

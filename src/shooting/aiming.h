@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gun on the hunting view: aiming, firing, picking a downed bird for
 // the retriever, raising and lowering the gun, and the cursor that goes
 // with the posture.

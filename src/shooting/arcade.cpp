@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arcade hunting: pass shooting on one of the two arcade landscapes, with
 // no blind, decoys, calls or warden.
 #include "audio/audio.h"

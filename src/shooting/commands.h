@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunting-screen commands of the control panel and the four duck calls.
 #pragma once
 

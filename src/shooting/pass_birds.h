@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birds of pass shooting: a small flock launched at one edge of the
 // landscape crosses it flapping and gliding; a miss makes every flying bird
 // flare, a hit bird tumbles down and waits for the retriever.

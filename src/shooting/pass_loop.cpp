@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pass shooting's frame loop: the shared frame steps in this style's
 // order, with its own flock launch and birds.
 #include "audio/audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shooting controls: aiming and firing on the hunting surface, the
 // hunting-screen commands, pass shooting and arcade hunting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the one window of the game. It owns GameState, the picture
 // surfaces and the controls. The game's procedures are free functions that
 // take the window (void GoHunting(FrmMain& w)), spread over the subsystem

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All of the game's run-time state in one record. Every procedure reads and
 // writes it directly; a handler that runs while a loop yields changes the
 // same record the loop reads on its next pass.

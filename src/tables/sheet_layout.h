@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game reads every cell of the pictures the art generator makes.
 // The hunt, the decoy screen, the barbecue and the bitmap text copy these
 // rectangles by fixed coordinates, so the sheets are drawn to exactly this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own 14 x 14 bitmap font, drawn from the picture of picAlpha.
 #pragma once
 

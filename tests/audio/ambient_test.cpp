@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ambient timer of the menu screens: a bird call in about seven ticks
 // of ten, each of the three calls about as often, never over another cue.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backend that only listens: it records the sound and music calls, keeps
 // a virtual clock, and "plays" a wave for as long as its file says. With a
 // game folder and a log file of the test's own.

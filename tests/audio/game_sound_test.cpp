@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game, headless: the truck radio, an outing's music and the
 // marsh's sounds, and a game that goes on without any of its sound files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual disc: its positions, what a play range plays, and the music
 // procedures' command sequences on one drive, the other, or none.
 #include "platform/mci.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-voice wave call: what each mode does with a cue already playing
 // and with a missing or broken file.
 #include "platform/sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line and the headless run as a whole: bad input is
 // refused with a clear message, and the same flags and script give the same
 // log, dump and pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder lent to libX11 for its compiled Compose table: never over the
 // player's own choice or a cache libX11 already has, never for root.
 #include "platform/sdl/compose_cache.h"

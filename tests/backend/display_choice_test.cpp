@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor the window opens on: the one under the pointer.
 #include "platform/sdl/display_choice.h"
 

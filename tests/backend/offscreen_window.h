@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real SDL backend with its window on SDL's offscreen display, for the
 // tests that look at what the window shows.
 #pragma once

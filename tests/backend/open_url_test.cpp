@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A web address goes to the desktop's opener as one argument of its own:
 // no shell ever reads it, whatever characters it holds.
 #include <fcntl.h>

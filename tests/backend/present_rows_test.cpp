@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window picture handed to the SDL backend row by row, the rows coming
 // from different surfaces (the hunting view's own rows, the composed panel
 // rows), lands in the window exactly, and a later picture replaces just the

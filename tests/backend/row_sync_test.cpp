@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of the picture over the row the window surface holds: after the
 // call the surface row is the picture row with the surface's alpha bits,
 // and the answer says whether anything changed, wherever the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL backend's sound on the dummy audio driver: a cue's fate is the
 // headless backend's, junk never reaches the mixer, and music streams from
 // its file with bounded memory and stops at once, whatever it is reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real backend on SDL's offscreen display: where the picture lands in
 // the window, in both display modes, and what the player's mouse and
 // keyboard become.

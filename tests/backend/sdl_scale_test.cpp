@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture enlarged by a whole number when the settings
 // ask for it: where each picture pixel lands and where a click comes back,
 // on SDL's offscreen display.

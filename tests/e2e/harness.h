@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real game headless from a script in a game folder of its own,
 // and gives the test its log, dumps and screenshots.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games as a player plays them, headless: a bag carried to the
 // barbecue, a bird left lying and the warden's citations, arcade hunting out
 // and back, a hit at pass shooting. The shots are aimed from the game's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole start-ups of the game, headless: the order of start-up, the splash,
 // the season file, the large-fonts question and full-screen mode.
 #include <gtest/gtest.h>

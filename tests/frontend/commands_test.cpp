@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands called in the test process: the rule order of "Start
 // Hunting", the cost of a new destination, the blind map's way back, the
 // new-season flows, the options keys and the help book.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window in the test process on a headless backend that holds still (no
 // input, no end), over a scratch game folder that links the built media, so
 // the menu procedures can be called directly and their results read from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the headless harness: every menu screen and hotspot
 // pressed once, with the screen, the layout and the sounds that follow;
 // the new-season flows; leaving through Exit.

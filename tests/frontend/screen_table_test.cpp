@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen table: every menu screen's hotspots fit the six hotspot
 // labels, and the tailgate offers each gun of the gun table.
 #include "frontend/screen_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game reads, a group at a time, missing, empty, cut in half
 // or filled with junk: the screens and the outing that read them still
 // run, the program ends normally at the script's end, the log names the

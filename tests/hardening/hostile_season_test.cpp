@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A season file that holds a whole record of values the game never writes:
 // every member at an extreme. The game must still run every screen and an
 // outing without reading outside its tables, and leave the file alone.

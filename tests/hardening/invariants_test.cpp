@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loops' own checks: each rule catches its fault, a sound outing
 // passes them all, and a broken one ends the program with its name.
 #include "hunt/invariants.h"

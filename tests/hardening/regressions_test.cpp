@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the random play found, each played again on purpose.
 #include <gtest/gtest.h>
 

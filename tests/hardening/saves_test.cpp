@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A season save that is cut short: killed between writing the new season
 // and putting it in place, on a full disk, into a read-only folder. The
 // season on disk is always the old one or the new one, whole.

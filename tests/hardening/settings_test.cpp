@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file through the whole game: a folder that cannot be
 // written, and a file of ten megabytes with the game's keys at its end.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through every screen that reads a file, and one outing of a
 // hunting style with its decoy screen and the arcade after it, as one
 // headless script; and a game folder whose files can be damaged one group

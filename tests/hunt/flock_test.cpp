@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flock: set-up and launch, the scale steps and the turn tables.
 #include "hunt/flock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared frame steps: gauge, particles, gun, shells, retriever, sling,
 // scroll.
 #include "hunt/frame_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window on a tiny backend with a clock the test sets, for driving the
 // hunt's procedures one step at a time. Sounds started are recorded.
 #pragma once

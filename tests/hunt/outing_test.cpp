@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole outings at a pothole blind with the built art and sounds, on the
 // headless backend. A player in the test looks at the game between two
 // frames (it is asked for input once per frame) and answers with the mouse

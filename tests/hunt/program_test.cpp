@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, headless, from the home screen into a blind and out
 // again by the map, with Escape on the way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot: the hit box, the range, falling and landing.
 #include "hunt/shot.h"
 

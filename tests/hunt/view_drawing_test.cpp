@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame drawn band by band is the very picture drawn at once, and nothing
 // drawn on the view reaches the control panel below it.
 #include <random>

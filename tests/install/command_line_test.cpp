@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version answer as command-line programs do: on standard
 // output, exit code 0, before anything else is looked at; a refused command
 // line answers on standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A first start from the build's game folder finds its landscapes and music
 // through the folder's defaults alone; a player's own drive entry, or the
 // system's defaults, point the media root elsewhere.

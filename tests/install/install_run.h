@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program the way a player's desktop does: a home folder of its
 // own, nothing of the test's environment, and (for an installed game) as a
 // player who cannot write the game's folder.

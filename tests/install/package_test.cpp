@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian packages: built from this build's files, checked as a
 // distribution would check them, unpacked together into a fresh root, and
 // started from there by a player who cannot write the game's folder, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sprite sheets, landscapes and the embedded alpha picture:
 // every file the game reads is there at its size, every masked cell obeys
 // the mask rule (SRCAND then SRCPAINT shows exactly the figure), the font

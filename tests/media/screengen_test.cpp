@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated menu screens, splash logos, check boxes, pointers, location
 // files and help pages, as the game reads them from its folder.
 #include <gtest/gtest.h>

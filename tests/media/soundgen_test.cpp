@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sound set: every cue the game plays is there as a 16-bit
 // PCM wave, is heard, does not clip and sits at a sensible level; every
 // disc track is an Ogg Vorbis stream of at least two minutes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window picture is composed into the same frame pass after pass, and
 // the black under the surfaces is left out while a surface covers the whole
 // window. Whatever a surface no longer covers must be black again, never

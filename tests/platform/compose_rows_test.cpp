@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window picture given row by row is the very picture Compose makes:
 // rows nothing is drawn over come straight from the covering surface, the
 // others are composed, and whatever the window shows, every row matches.

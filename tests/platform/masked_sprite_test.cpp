@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Masked sprites drawn in one pass, and as a mask then a picture by two
 // block copies (each by the spans kept for each cell of a sheet), against the
 // mask-then-paint definition, pixel by pixel; and the kept spans forgotten

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings' defaults without a setup step: a key the player's rwg.ini
 // lacks comes from the system's defaults or the game folder's, and writes
 // touch only the player's file.

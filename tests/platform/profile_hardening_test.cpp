@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files a player or a packager may leave behind: very large, all
 // junk, without sections, with keys given twice, in a folder that cannot
 // be written.

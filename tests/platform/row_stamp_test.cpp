@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface's row stamps: a row's stamp moves on whenever it (or a row of
 // its group) may have been written, and only then, so the window can leave out comparing rows the
 // display already has.

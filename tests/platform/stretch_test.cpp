@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stretch's fast rows (lane permutes, long runs, gathers, and the plain
 // loops of processors without AVX2) held to the nearest-neighbour definition
 // pixel for pixel: every scale the flock's sheet takes and twice as many,

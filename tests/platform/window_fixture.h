@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window laid out like the game's: the two 640 x 480 surfaces, the
 // hunting panel's labels on picPlay, and the menu controls on picMain, each
 // recording the events it receives.

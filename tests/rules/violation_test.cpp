@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warden: bag limits, birds left lying, the citation screen's texts and
 // the suspension of the licence.
 #include "rules/violation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day advance: month ends, the calendar marker, the last days of the
 // season and the weather of each day.
 #include "season/calendar.h"

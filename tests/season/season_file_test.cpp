@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season file: its exact bytes, where it lives and how it survives
 // damaged files and read-only folders.
 #include "season/season_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aiming, firing, picking a bird for the retriever, the gun's posture.
 #include "shooting/aiming.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel: leaving the blind, reload, retrieve, sling and calls.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program headless as a child process of its own (no shell
 // between), with a chosen environment and seed, a time limit, and the
 // helpers the soak and the hardening tests share: season files, the log's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play for the headless game: from a seed, a script that drives one
 // hunting style (or the menus) for a stretch of game time with moves,
 // clicks of both buttons on the view, the panel labels, the decoy screen,

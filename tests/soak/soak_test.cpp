@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play through the real program, one style at a time: the game's
 // own checks run every frame (REEDWING_CHECK_INVARIANTS), and every run
 // must end cleanly, write only inside its own folders and leave a whole

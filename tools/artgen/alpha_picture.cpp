@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture the program carries inside itself: the 14 x 14 bitmap font
 // with its outline masks, the game sling's canvas tile and the bagged birds
 // that hang on the sling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The barbecue sheet art/dm.bmp: six dishes of the day's game that pile up
 // on the grill (a roast duck, skewers, breasts, bacon-wrapped bites, goose
 // legs, a teal pressed flat), with their masks, and the two column titles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The species renderer. Each bird is a small 3D model of ellipsoids (body,
 // breast, rear, tail, neck, head, bill, plumage marks) and two flat wings,
 // turned to the pose, projected straight onto the picture and painted back

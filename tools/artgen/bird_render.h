@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one species renderer of the game: every duck and goose picture (the
 // flying sheets, the game sling, the duck guide) is drawn through it, so a
 // bird looks the same on every screen.

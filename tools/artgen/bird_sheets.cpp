@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flying bird sheets art/da1.bmp .. da13.bmp: every pose and wing beat
 // of a species, drake and hen, with their masks.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as the game stores them (0x00RRGGBB, row 0 on top), cairo canvases
 // to paint them, and the sprite rule: a figure is pure black outside its
 // shape on the picture, and its mask is black on the shape, white elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoy screen sheets art/d<location><cover>.bmp: the water or field
 // before the blind seen from above, the decoy icons, the wind and
 // attraction-point labels, and the placement map that is pure white exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunting sheets art/g1.bmp .. g3.bmp, one per shotgun: the gun seen
 // over the hunter's shoulder, the tumbling shells, the retriever, the
 // banners, the decoys and stubble tufts painted into the landscape, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's work list: each job draws and writes one or a few files,
 // and the jobs run side by side on the machine's cores.
 #pragma once

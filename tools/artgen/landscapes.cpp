@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunting landscapes media/terrain/l<location><blind><cover>.bmp and the
 // arcade landscapes a1, a2: 2400 x 800 panoramas painted in layers (sky and
 // clouds, hazy far shore, tree line, the water or stubble before the blind,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reedwing-artgen: draws the game's sprite sheets, landscapes and the
 // embedded font picture into the build's game folder.
 //   reedwing-artgen --game-dir DIR --media-dir DIR --alpha FILE [--only NAME]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded noise and random numbers for the painted textures. Everything is
 // integer-hashed, so a picture comes out the same on every build.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Review sheets: every sprite sheet and every landscape as written, scaled
 // down and labelled, in one PNG per group (sprites.png, landscapes.png), and
 // the birds at the sizes a flock in shooting range shows them

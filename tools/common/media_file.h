@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the media generators: writing generated files so that an
 // unchanged file keeps its bytes and its time stamp (incremental builds).
 #pragma once

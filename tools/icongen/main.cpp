@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop icon: a drake mallard rising over the reeds at dusk, drawn
 // at each size the desktop asks for, and once more as a scalable picture.
 #include <cairo-svg.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The destination booklet, open on the dashboard: a painted picture of each
 // kind of hunting on its hotspot, with its name, and a tab to close it.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck's cab from the driver's seat: the weather through the
 // windscreen, the dash with the CB radio, the passenger door with its
 // handle, and the bench seat with the laptop and the destination booklet.

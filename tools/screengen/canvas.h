@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing kit shared by every screen of the front end: a 640 x 480 cairo
 // picture, colours, painted noise textures, bevelled plates and outlined
 // text, so that all screens share one hand and one light (upper left).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten help pages' pictures: a title and an illustration of the page's
 // topic above the text box the game lays at 98,212 (426 x 128).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten help pages, h0.txt .. h9.txt: plain text for the help screen's
 // scrolling box (426 x 128). Paragraphs are wrapped to short lines so they
 // read the same whether or not the box wraps words itself.

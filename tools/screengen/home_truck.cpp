@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen: the truck parked on a lane by the marsh, seen from behind
 // its right rear corner, the side receding to the left, the open cargo bay
 // with the gun case facing the player.

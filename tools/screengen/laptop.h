@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one laptop frame shared by the season menu, options, help pages, web
 // links, name entry, duck guide and the blind maps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laptop's screens: the season menu with its month calendar, the game
 // options, the vendor web links, the new-season name entry, the duck guide.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reedwing-screengen: writes the game's menu screens, splash logos, check box
 // pictures, cursors, location files and help pages into the game folder.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blind maps: an aerial map of each hunting place on the laptop, per
 // ground cover, with the four blinds where the location files put them.
 #include "maps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the four blinds of each hunting place lie on its map: the same
 // numbers go into the location files l1.txt .. l4.txt.
 #pragma once

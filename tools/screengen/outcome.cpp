@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens that end a day or a season, and the splash logos: the warden's
 // citation, the barbecue, the season's end, the studio and title logos.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunting screens' control panel (ifs, and ifs2 for pass shooting and
 // arcade without decoys and calls) and the decoy screen's panel (ifd). The
 // upper 360 rows are the hunting view, redrawn by the game every frame.

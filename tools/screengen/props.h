@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things that appear on several screens and must look the same on each: the
 // three shotguns, sign boards, duck calls, decoys, a blind seen from above.
 #pragma once

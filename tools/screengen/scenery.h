@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painted outdoor views: the marsh behind the truck, the weather through the
 // windscreen, the pictures of the destination booklet and of the help pages.
 // Each ground cover (0 dry, 1 wet, 2 snowy) is a variation of one palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of everything this generator writes: each picture is a job that
 // draws onto a fresh canvas; each text is a file name and its bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen's check box pictures (off and on) and the two mouse
 // pointers. Pointer pixels of pure magenta (255, 0, 255) are transparent, so
 // pointers are drawn without antialiasing: no edge may blend into magenta.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck: seen from outside (home), its cab, and its open tailgate.
 #include "truck.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck seen three ways: from outside (home), from its driver's seat
 // (cab) and into its open cargo bay (tailgate). One paint and one trim, so
 // the three screens show the same truck.

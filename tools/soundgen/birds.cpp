@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ducks, geese and songbirds: the hunter's four calls, the flocks over the
 // marsh and the birds of the menu screens.
 #include <algorithm>

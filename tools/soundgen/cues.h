@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every wave cue of the game: its file name, how it is made, how loud it
 // sits against the others and its caption (audio/captions.txt, shown when
 // the player turns captions on).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small signal kit the sound generator builds every cue and tune from:
 // seeded noise, filters, envelopes, a room, level matching and WAV output.
 #pragma once

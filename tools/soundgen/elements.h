@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks shared by the cues: impacts, rings, slides, bursts and the
 // duck's voice.
 #pragma once

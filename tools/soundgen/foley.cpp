@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retriever, the truck, the menu clicks, the barbecue and the voice cues.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three shotguns: their shots, the empty click and the reloads.
 #include <algorithm>
 

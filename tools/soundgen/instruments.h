@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music's instruments: plucked strings, a bass, bells, a soft pad and
 // brushes. Each renders one note, mono, at kRate.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reedwing-soundgen: writes every wave cue into GAME/audio and the five
 // tunes into MEDIA/music. Deterministic; unchanged files keep their bytes.
 #include <algorithm>

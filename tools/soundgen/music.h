@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five tunes of the virtual disc's audio tracks: composed by seeded
 // rules and played by our own little band of instruments.
 #pragma once

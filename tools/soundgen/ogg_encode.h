@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ogg Vorbis encoding of a finished tune (libvorbis).
 #pragma once
 

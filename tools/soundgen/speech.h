@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken cues: the hunter's voice, made with the espeak-ng program at build
 // time and then placed in a little room.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backend for tests and automation: no display and no sound device. A
 // virtual clock that moves only when the game sleeps or waits, input from a
 // script, answers for message boxes, and the last presented picture kept for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless script: a plain-text list of input and inspection steps that
 // stands in for the player (docs/headless.md). Parsing is separate from
 // playing, so a bad script is reported line by line before the game starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files: reading bitmaps into surfaces and writing screenshots.
 // Shared by both backends; needs no video or audio device.
 #pragma once

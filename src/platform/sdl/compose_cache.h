@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A home for the X input method's compiled Compose table.
 //
 // Opening the window opens the X input method, which reads the locale's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the desktop's monitors the game opens on: the one the pointer is
 // on when it starts, as a player launching it from a menu or a terminal on
 // their second monitor expects; the first when the pointer is on none.

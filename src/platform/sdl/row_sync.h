@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows of the window picture into the window surface: the present's inner
 // loops, kept apart so their every case can be checked.
 #pragma once

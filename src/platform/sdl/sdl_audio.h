@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound and music of the SDL backend, with SDL2_mixer: one channel for
 // the wave cues (a new cue cuts off the one playing), and the music through
 // the mixer's music hook. Without an audio device everything still answers

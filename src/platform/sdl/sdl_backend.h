@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real backend: one borderless, desktop-sized black window showing the
 // 640 x 480 picture centred pixel for pixel (or scaled to fill the screen in
 // full-screen mode), mouse and keyboard, the cursor, message boxes, the
