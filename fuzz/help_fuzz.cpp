@@ -7,7 +7,7 @@
 #include "frontend/frontend.h"
 #include "fuzz_support.h"
 #include "platform/paths.h"
-#include "shell/frm_main.h"
+#include "state/frm_main.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static rw::FrmMain* w = [] {
