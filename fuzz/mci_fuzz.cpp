@@ -143,21 +143,21 @@ bool WriteDisc(std::string_view line, const std::string& disc) {
   line.remove_prefix(5);
   for (int n = 2; n <= 5 && !line.empty(); ++n) {
     const size_t end = line.find(' ');
-    std::string_view spec = line.substr(0, end);
+    std::string_view entry = line.substr(0, end);
     line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
-    if (spec.size() < 2 || (spec[0] != 'o' && spec[0] != 'w')) break;
+    if (entry.size() < 2 || (entry[0] != 'o' && entry[0] != 'w')) break;
     uint32_t rate = 0;
     uint64_t count = 0;
-    const char* p = spec.data() + 1;
-    const char* last = spec.data() + spec.size();
+    const char* p = entry.data() + 1;
+    const char* last = entry.data() + entry.size();
     auto r = std::from_chars(p, last, rate);
     if (r.ec != std::errc() || r.ptr == last || *r.ptr != ':') break;
     std::from_chars(r.ptr + 1, last, count);
     char name[32];
-    std::snprintf(name, sizeof name, "/track%02d.%s", n, spec[0] == 'o' ? "ogg" : "wav");
+    std::snprintf(name, sizeof name, "/track%02d.%s", n, entry[0] == 'o' ? "ogg" : "wav");
     rw::fuzz::WriteFile(
         disc + name,
-        spec[0] == 'o'
+        entry[0] == 'o'
             ? rw::fuzz::OggBytes(rate, count)
             : rw::fuzz::WaveBytes(rate, static_cast<uint32_t>(std::min<uint64_t>(count, 65536))));
   }
