@@ -119,28 +119,6 @@ Image FromSurface(cairo_surface_t* s) {
   return out;
 }
 
-void SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
-                        (rgb & 255) / 255.0, alpha);
-}
-
-uint32_t MixColour(uint32_t a, uint32_t b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  uint32_t out = 0;
-  for (int sh = 0; sh <= 16; sh += 8) {
-    double ca = (a >> sh) & 255, cb = (b >> sh) & 255;
-    out |= uint32_t(std::lround(ca + (cb - ca) * t)) << sh;
-  }
-  return out;
-}
-
-uint32_t ScaleColour(uint32_t c, double k) {
-  uint32_t out = 0;
-  for (int sh = 0; sh <= 16; sh += 8)
-    out |= uint32_t(std::clamp<long>(std::lround(((c >> sh) & 255) * k), 0, 255)) << sh;
-  return out;
-}
-
 void DrawCaption(cairo_t* cr, const std::string& text, const char* font, double px, double x,
                  double y, uint32_t fill, uint32_t outline, double outlineWidth) {
   PangoLayout* layout = pango_cairo_create_layout(cr);

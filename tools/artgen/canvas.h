@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "paint.h"
+
 namespace rw::art {
 
 struct Image {
@@ -55,10 +57,6 @@ class Canvas {
 cairo_surface_t* ImageSurface(const Image& img);
 // Back from an opaque cairo surface.
 Image FromSurface(cairo_surface_t* s);
-
-void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
-uint32_t MixColour(uint32_t a, uint32_t b, double t);
-uint32_t ScaleColour(uint32_t c, double k);
 
 // Text in one of the game's faces (DejaVu), with a dark outline so it reads
 // on any background. (x, y) is the centre of the text.

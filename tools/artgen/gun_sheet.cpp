@@ -11,6 +11,7 @@
 #include "gun_render.h"
 #include "jobs.h"
 #include "noise.h"
+#include "paint.h"
 #include "tables/guns.h"
 #include "tables/sheet_layout.h"
 
@@ -21,27 +22,6 @@ using namespace layout;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void Linear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t a, uint32_t b) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
-                                   (a & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
-                                   (b & 255) / 255.0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-}
-
-// Strokes the current path dark and keeps the fill source that was set.
-void Outline(cairo_t* cr, double w = 1.6) {
-  cairo_pattern_t* fill = cairo_pattern_reference(cairo_get_source(cr));
-  SetColour(cr, 0x14100C);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  cairo_set_source(cr, fill);
-  cairo_pattern_destroy(fill);
-}
 
 // A shotgun shell turning end over end: red hull, brass head.
 void DrawShell(cairo_t* cr, int frame) {
