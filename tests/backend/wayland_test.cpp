@@ -227,11 +227,17 @@ TEST_F(WaylandDesktop, StartsShowsItsPicturesAndExitsOnAClick) {
   ASSERT_TRUE(
       WaitFor([&] { return dir_.Read("log.jsonl").find("season.dat") != std::string::npos; }, 60))
       << dir_.Read("game.txt") << dir_.Read("log.jsonl");
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  ASSERT_EQ(Xdotool("mousemove " + std::to_string(640 + 27) + " " + std::to_string(300 + 282) +
-                    " click 1"),
-            0);
-  const int code = Finish(game_, 30);
+  // The home screen is revealed pass by pass and a press during the reveal
+  // is dropped, which takes longer on a slow or sanitized build: click until
+  // the game ends, a few seconds apart.
+  int code = -2;
+  for (int attempt = 0; attempt < 15 && code == -2; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(Xdotool("mousemove " + std::to_string(640 + 27) + " " + std::to_string(300 + 282) +
+                      " click 1"),
+              0);
+    code = Finish(game_, 2);
+  }
   if (code != -2) game_ = -1;
   EXPECT_EQ(code, 0) << dir_.Read("game.txt");
   EXPECT_NE(dir_.Read("log.jsonl").find("\"event\":\"end\",\"code\":0}"), std::string::npos)
