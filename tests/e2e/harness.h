@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,11 @@ inline std::string ReadFile(const fs::path& p) {
 class GameRun {
  public:
   GameRun() {
-    static int counter = 0;
-    root_ = fs::temp_directory_path() /
-            ("reedwing-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(root_);
+    // A folder no other run can hold: test programs of several builds may
+    // share one /tmp, and a name made from the pid alone is not unique there.
+    std::string pattern = (fs::temp_directory_path() / "reedwing-e2e-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp " + pattern);
+    root_ = pattern;
     fs::create_directories(game());
     fs::create_directories(config());
     for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
