@@ -18,41 +18,16 @@
 #include "platform/media_info.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "support/fake_backend.h"
 
 namespace rw::test {
 
-class ListeningBackend : public Backend {
+class ListeningBackend : public FakeBackend {
  public:
-  double now = 10 * 3600.0;
   double waveEnd = 0;
   std::vector<std::string> calls;  // "wave PATH", "stopwave", "default", "music PATH FROM TO", ...
   bool musicWorks = true;
   std::vector<MusicRange> lastRanges;  // of the last StartMusicRanges
-
-  double Now() override { return now; }
-  void SleepUntil(double deadline) override {
-    if (deadline > now) now = deadline;
-  }
-  bool PollEvent(InputEvent&) override { return false; }
-  void WaitEvent(double deadline) override { SleepUntil(deadline); }
-  void ShowWindow() override {}
-  void Present(const Surface&, bool) override {}
-  int Dpi() override { return 96; }
-  void DesktopSize(int& width, int& height) override {
-    width = 1280;
-    height = 1024;
-  }
-  bool ChangeDisplayMode(int, int) override { return true; }
-  MsgAnswer MessageBox(const std::string&, MsgButtons, MsgIcon, const Surface&) override {
-    return MsgAnswer::Ok;
-  }
-  void SetCursorVisible(bool) override {}
-  void ClipCursor(const ClipRect*) override {}
-  void SetCursorShape(CursorShape) override {}
-  void WarpMouse(int, int) override {}
-  void OpenUrl(const std::string&) override {}
-  bool LoadImage(const std::string&, Surface&) override { return false; }
-  bool SavePng(const std::string&, const Surface&) override { return true; }
 
   bool StartWave(const std::string& hostPath, double& length) override {
     // What the real backends play.
