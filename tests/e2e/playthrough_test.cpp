@@ -113,6 +113,18 @@ Chance FirstChance(const GameRun& run, const std::string& name, int count, doubl
   return {};
 }
 
+// A scouting run into pass-shooting blind 1, dumped every 0.15 s once the
+// first flock can come (none comes before 20 s). The script up to the first
+// dump that offers a shot is where the real run fires.
+std::string PassScoutingScript(const GameRun& run) {
+  std::ostringstream script;
+  script << "wait 6\nclick L 560 440\nwait 2\n"
+         << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
+         << "wait 19\n"
+         << Dumps("p", 100, 0.15);
+  return script.str();
+}
+
 // The lines that fire: Shift holds the view still, the right button raises
 // the gun at the aim point, the left fires there.
 std::string Fire(const Chance& c) {
@@ -224,15 +236,11 @@ TEST(Playthrough, BirdsLeftLyingBringCitationsAndTheThirdEndsTheSeason) {
     SCOPED_TRACE("citations before: " + std::to_string(before));
     GameRun run;
     WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);  // pass shooting
-    std::ostringstream script;
-    script << "wait 6\nclick L 560 440\nwait 2\n"
-           << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
-           << "wait 19\n"
-           << Dumps("p", 100, 0.15);  // no flock comes before 20 s
-    ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+    const std::string scouting = PassScoutingScript(run);
+    ASSERT_EQ(run.Run(scouting), 0) << run.log();
     const Chance chance = FirstChance(run, "p", 666, 0, 4);
     ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
-    const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+    const std::string shoot = CutAfter(scouting, "p", chance.index) + Fire(chance) +
                               "wait 3\ndump down.json\nkey Shift+up\nclick R 320 180\nwait 0.5\n"
                               "click L 40 445\nwait 4\ndump citation.json\nshot citation.png\n"
                               "click L 40 195\nwait 3\ndump home.json\n"
@@ -266,17 +274,13 @@ TEST(Playthrough, TwoOutingsAndACitationInTheJournal) {
     SCOPED_TRACE("citations before: " + std::to_string(before));
     GameRun run;
     WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);  // pass shooting
-    std::ostringstream script;
-    script << "wait 6\nclick L 560 440\nwait 2\n"
-           << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
-           << "wait 19\n"
-           << Dumps("p", 100, 0.15);
-    ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+    const std::string scouting = PassScoutingScript(run);
+    ASSERT_EQ(run.Run(scouting), 0) << run.log();
     const Chance chance = FirstChance(run, "p", 666, 0, 4);
     ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
     fs::remove(run.game() / "journal.jsonl");  // the scouting run's outing
     WriteSeason(run.game() / "season.dat", 1, 0, 10, 1, before);
-    const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+    const std::string shoot = CutAfter(scouting, "p", chance.index) + Fire(chance) +
                               "wait 3\nkey Shift+up\nclick R 320 180\nwait 0.5\n"
                               "click L 40 445\nwait 4\nclick L 40 195\nwait 3\n"
                               "click L 430 445\nwait 3\nclick L 288 420\nwait 3.5\n"
@@ -393,15 +397,11 @@ TEST(Playthrough, ArcadeOutAndBackByTheMap) {
 TEST(Playthrough, PassShootingHitRetrievedAndGrilled) {
   GameRun run;
   WriteSeason(run.game() / "season.dat", 1, 0, 10, 1);
-  std::ostringstream script;
-  script << "wait 6\nclick L 560 440\nwait 2\n"
-         << BlindClick(run, 1, 1) << "wait 3\nclick L 288 420\nwait 3\n"
-         << "wait 19\n"
-         << Dumps("p", 100, 0.15);  // no flock comes before 20 s
-  ASSERT_EQ(run.Run(script.str()), 0) << run.log();
+  const std::string scouting = PassScoutingScript(run);
+  ASSERT_EQ(run.Run(scouting), 0) << run.log();
   const Chance chance = FirstChance(run, "p", 666, 0, 4);
   ASSERT_GE(chance.index, 0) << "no bird crossed the view low enough\n" << run.log();
-  const std::string shoot = CutAfter(script.str(), "p", chance.index) + Fire(chance) +
+  const std::string shoot = CutAfter(scouting, "p", chance.index) + Fire(chance) +
                             "wait 3\ndump down.json\n" + kLowerAndRetrieve +
                             "click L 40 445\nwait 4\ndump bbq.json\n";
   ASSERT_EQ(run.Run(shoot), 0) << run.log();
