@@ -41,6 +41,9 @@ void DrawDucksPass(FrmMain& w) {
     DrawRefusedReload(w);
     PresentFrame(w);
     YieldFrame(w);
+    // As on the other grounds: what the hunter did during the sleep aims
+    // the frame about to be drawn, not the one after it.
+    TakeInput(w);
     ScrollView(w, nullptr);
     CheckHuntInvariants(w, false);
     if (w.LeaveLoop) {
