@@ -77,6 +77,14 @@ bool ComfortBackend::PollEvent(InputEvent& ev) {
 void ComfortBackend::WaitEvent(double deadline) {
   // A tilted stick keeps the pointer moving a frame at a time.
   if (stickX_ != 0 || stickY_ != 0) deadline = std::min(deadline, Now() + 1.0 / 64);
+  // A screen that draws nothing until the next click still loses the bar
+  // or notice on time: the wait ends when the one showing is over, and the
+  // game's next picture goes out without it.
+  if (overlaid_) {
+    const double now = inner_->Now();
+    for (const double until : {barUntil_, noticeUntil_})
+      if (until > now) deadline = std::min(deadline, until - held_);
+  }
   inner_->WaitEvent(deadline + held_);
 }
 

@@ -2,10 +2,18 @@
 #include "comfort/overlay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
 
+#include "comfort/comfort.h"
 #include "platform/image/image_io.h"
+#include "platform/paths.h"
+#include "support/fake_backend.h"
 
 namespace rw {
 namespace {
@@ -54,6 +62,41 @@ TEST(Overlay, NoticeAtTheFootAndPauseDimsAll) {
   DrawPausedPicture(p);
   Keep(p, "paused.png");
   EXPECT_EQ(p.Row(10)[10], (kGround >> 2) & 0x3F3F3F);
+}
+
+// The menus wait for the next click with no deadline of their own; the bar
+// and the notices must not stay up until then.
+TEST(Overlay, AWaitWithoutDeadlineEndsWhenTheOverlayIsOver) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rw-overlay-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  SetConfigDir(dir.string());
+  struct Case {
+    const char* key;
+    double lasts;  // seconds the overlay shows
+  };
+  for (const Case c : {Case{"F5", 1.5}, Case{"F3", 2.0}}) {
+    auto fake = std::make_unique<test::FakeBackend>();
+    test::FakeBackend& machine = *fake;
+    ComfortBackend comfort(std::move(fake));
+    Surface frame(640, 480);
+    comfort.Present(frame, true);
+    InputEvent press;
+    press.kind = InputEvent::Kind::KeyDown;
+    press.key = ComfortKeyCode(c.key);
+    machine.events.push_back(press);
+    InputEvent ev;
+    EXPECT_FALSE(comfort.PollEvent(ev)) << c.key << " is ours, not the game's";
+    const double pressed = machine.now;
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    comfort.WaitEvent(kForever);
+    EXPECT_DOUBLE_EQ(machine.now, pressed + c.lasts) << c.key;
+    // Once the picture without it is out, a wait is as long as the game asks.
+    comfort.Present(frame, false);
+    comfort.WaitEvent(machine.now + 30);
+    EXPECT_DOUBLE_EQ(machine.now, pressed + c.lasts + 30) << c.key;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
