@@ -8,14 +8,13 @@
 #include "frontend/frontend.h"
 #include "frontend/screen_table.h"
 #include "frontend/screens.h"
-#include "hunt/hunt.h"
 #include "journal/outing.h"
+#include "outing/outing.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "rules/rules.h"
 #include "season/season.h"
-#include "shooting/shooting.h"
 #include "tables/guns.h"
 
 #ifndef REEDWING_URL_ZIVOD

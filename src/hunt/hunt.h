@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hunt engine: the day loop of an outing, location and flock set-up,
-// and the frame loop of field, pothole and big-water hunting.
+// The hunt engine: location and flock set-up, and the frame loop of field,
+// pothole and big-water hunting.
 #pragma once
 
 #include "state/frm_main.h"
 
 namespace rw {
 
-void GoHunting(FrmMain& w);
 void InitLocation(FrmMain& w);
 // The sprite sheet of the season's gun into picSpritesMain.
 void LoadGunSheet(FrmMain& w);
@@ -18,8 +17,5 @@ void EnsureLandscapeSize(FrmMain& w);
 void InitDucks(FrmMain& w);
 void ScaleDuckArt(FrmMain& w, Integer DuckScaleFactor);
 void DrawDucksOther(FrmMain& w);
-// The panel's Decoys and call labels, which only work where decoys and
-// calls do (not in pass shooting or the arcade).
-void EnableDecoyAndCalls(FrmMain& w, bool enabled);
 
 }  // namespace rw

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shooting controls: aiming and firing on the hunting surface, the
-// hunting-screen commands, pass shooting and arcade hunting.
+// Shooting controls: aiming and firing on the hunting surface and the
+// hunting-screen commands.
 #pragma once
 
 #include "state/frm_main.h"
@@ -11,11 +11,5 @@ void picPlay_MouseMove(FrmMain& w, int Button, int Shift, float X, float Y);
 void picPlay_MouseDown(FrmMain& w, int Button, int Shift, float X, float Y);
 void Form_KeyDown(FrmMain& w, int KeyCode, int Shift);
 void lblHuntingScreen_MouseDown(FrmMain& w, int Index, int Button, int Shift, float X, float Y);
-
-// Pass shooting's own frame loop.
-void DrawDucksPass(FrmMain& w);
-// Arcade hunting from the home screen.
-void InitArcade(FrmMain& w);
-void GoHuntingArcade(FrmMain& w);
 
 }  // namespace rw

@@ -6,6 +6,8 @@
 // the gauge is green, sends the dog and looks into the game sling.
 // Screenshots of the moments that matter go to tests/hunt_outing_shots/
 // of the build tree.
+#include "outing/outing.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,7 +22,6 @@
 
 #include "engine/log.h"
 #include "hunt/frame_loop.h"
-#include "hunt/hunt.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"

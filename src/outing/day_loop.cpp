@@ -8,10 +8,10 @@
 #include "engine/log.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
+#include "outing/outing.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shooting/aiming.h"
-#include "shooting/shooting.h"
 
 namespace rw {
 

@@ -4,8 +4,8 @@
 #include "audio/audio.h"
 #include "hunt/hunt.h"
 #include "journal/outing.h"
+#include "outing/outing.h"
 #include "platform/runtime.h"
-#include "shooting/shooting.h"
 #include "tables/guns.h"
 
 namespace rw {

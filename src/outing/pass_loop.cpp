@@ -4,9 +4,9 @@
 #include "audio/audio.h"
 #include "hunt/frame_steps.h"
 #include "hunt/invariants.h"
+#include "outing/outing.h"
 #include "platform/runtime.h"
 #include "shooting/pass_birds.h"
-#include "shooting/shooting.h"
 
 namespace rw {
 
