@@ -142,6 +142,10 @@ FrmMain::FrmMain() {
   chkInvertY.visible = false;
   chkInvertY.onClick = [this] { chkInvertY_Click(*this); };
   setupScreenLabels = [this] { SetupScreenLabels(*this); };
+  queryUnload = [this] {
+    int cancel = 0;
+    Form_QueryUnload(*this, cancel, 0);
+  };
 
   hscGunSens.name = "hscGunSens";
   hscGunSens.kind = ControlKind::ScrollBar;

@@ -86,12 +86,6 @@ void Form_QueryUnload(FrmMain& w, int& Cancel, int UnloadMode) {
   Cancel = 0;
 }
 
-void UnloadAndEnd(FrmMain& w, const char* signal) {
-  int cancel = 0;
-  Form_QueryUnload(w, cancel, 0);
-  EndProgram(w, 0, signal);
-}
-
 void Form_Load(FrmMain& w) {
   InitSettings(w);
   if (chdir(GameDir().c_str()) != 0) LogLine("file").Str("op", "missing").Str("path", GameDir());

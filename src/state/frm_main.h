@@ -69,9 +69,12 @@ class FrmMain : public GameState {
   // end's SetupScreenLabels): the outing loops, below the front end, call it
   // on their way back to the menus.
   std::function<void()> setupScreenLabels;
+  // The window's unload handler (the shell's Form_QueryUnload), run by
+  // UnloadAndEnd before the program ends: the display mode goes back.
+  std::function<void()> queryUnload;
 };
 
-// ---- window services used by every subsystem (src/shell/window_services.cpp) ----
+// ---- window services used by every subsystem (state/window_services.cpp) ----
 
 // Processes pending input and timers, dispatching to the handlers, and
 // shows the current picture. The one yield of every modal loop.
@@ -100,7 +103,7 @@ void OpenUrl(FrmMain& w, const std::string& address);
 // Ends the program at once: cursor released and shown, log closed.
 [[noreturn]] void EndProgram(FrmMain& w, int code, const char* signal = nullptr);
 // Closes the window as the home screen's Exit does: the unload handler,
-// then the end of the program (src/shell/startup.cpp).
+// then the end of the program.
 // signal: the name of the stop signal that closes the window, if one did.
 [[noreturn]] void UnloadAndEnd(FrmMain& w, const char* signal = nullptr);
 

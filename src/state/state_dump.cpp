@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/state_dump.h"
+#include "state/state_dump.h"
 
 #include <charconv>
 #include <cmath>

@@ -9,9 +9,8 @@
 #include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
-#include "shell/state_dump.h"
 #include "state/frm_main.h"
+#include "state/state_dump.h"
 
 namespace rw {
 namespace {
@@ -43,7 +42,7 @@ void HandleEvent(FrmMain& w, const InputEvent& ev) {
     case InputEvent::Kind::FullScreenKey:
       // As a click on the options screen's check box, wherever the player is.
       w.chkFullScreen.value = w.chkFullScreen.value != 0 ? 0 : 1;
-      chkFullScreen_MouseUp(w, kButtonLeft, 0, 0, 0);
+      if (w.chkFullScreen.onMouseUp) w.chkFullScreen.onMouseUp(kButtonLeft, 0, 0, 0);
       break;
     case InputEvent::Kind::Dump: {
       std::ofstream out(ev.path, std::ios::binary | std::ios::trunc);
@@ -172,6 +171,11 @@ void ClipCursorTo(FrmMain& w, const ClipRect* rect) {
 void OpenUrl(FrmMain& w, const std::string& address) {
   LogLine("url").Str("address", address);
   Host().OpenUrl(address);
+}
+
+void UnloadAndEnd(FrmMain& w, const char* signal) {
+  if (w.queryUnload) w.queryUnload();
+  EndProgram(w, 0, signal);
 }
 
 void EndProgram(FrmMain& w, int code, const char* signal) {
