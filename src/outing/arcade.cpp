@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arcade hunting: pass shooting on one of the two arcade landscapes, with
 // no blind, decoys, calls or warden.
-#include "audio/audio.h"
 #include "hunt/hunt.h"
-#include "journal/outing.h"
 #include "outing/outing.h"
+#include "outing/run_outing.h"
 #include "platform/runtime.h"
 #include "tables/guns.h"
 
@@ -27,34 +26,28 @@ void InitArcade(FrmMain& w) {
   w.GunRecoil = 6;
 }
 
-void GoHuntingArcade(FrmMain& w) {
-  Refresh(w);
-  w.tmrAmbient.enabled = false;
-  w.OutingOver = kFalse;
-  w.GunLowered = kTrue;
-  InitArcade(w);
-  InitDucks(w);
-  JournalOutingStart(w, true);
-  PlayCDAudio(w, static_cast<Integer>(w.Season.Weather + 2));
-  EnableDecoyAndCalls(w, false);
-  while (!w.OutingOver) {
-    w.lblRounds.caption = std::to_string(w.ShellsInGun);
-    DrawDucksPass(w);
-    if (w.ScreenState == kScreenHome || w.ScreenState == kScreenBlindMap) {
-      StopCDAudio(w);
-      w.OutingOver = kTrue;
-      JournalOutingEnd(w);
-      LoadPicture(w.picLandscape, "");
-      LoadPicture(w.picMain, "");
-      w.ScreenState = kScreenHome;
-      w.picPlay.visible = false;
-      w.picMain.visible = true;
-      Refresh(w);
-      w.setupScreenLabels();
-    }
+namespace {
+
+void ArcadeLeft(FrmMain& w) {
+  // Leaving for the truck or the map ends the arcade at home: it has no
+  // blind map to go back to, and no warden or barbecue.
+  if (w.ScreenState == kScreenHome || w.ScreenState == kScreenBlindMap) {
+    EndOuting(w, false);
+    w.ScreenState = kScreenHome;
+    ShowMenuAgain(w);
   }
-  EnableDecoyAndCalls(w, true);
-  w.tmrAmbient.enabled = true;
+}
+
+}  // namespace
+
+void GoHuntingArcade(FrmMain& w) {
+  static constexpr OutingKind kArcade = {.arcade = true,
+                                         .prepare = InitArcade,
+                                         .started = nullptr,
+                                         .frames = DrawDucksPass,
+                                         .left = ArcadeLeft,
+                                         .ended = nullptr};
+  RunOuting(w, kArcade);
 }
 
 }  // namespace rw
