@@ -26,7 +26,8 @@
 # and src/platform/headless, and main() in src/shell/main.cpp, which picks
 # a backend, may include them.
 set -euo pipefail
-src="$(cd "$(dirname "$0")/../src" && pwd)"
+# LAYERS_SRC names another tree to read (the check's own test does).
+src="$(cd "${LAYERS_SRC:-$(dirname "$0")/../src}" && pwd)"
 mode="${1:-}"
 layers="${2:-}"
 
@@ -50,12 +51,12 @@ folder_of() {
 # "FROM TO FILE" for every include of one folder's files of another folder's
 # headers; main() is the program, not the shell.
 include_edges() {
-  (cd "$src" && grep -rHo '^#include "[a-z_/]*\.h"' --include='*.cpp' --include='*.h' .) |
+  (cd "$src" && grep -rHo '^#include "[a-z_/]*\.h"' --include='*.cpp' --include='*.h' . || true) |
     sed 's|^\./||; s|:#include "| |; s|"$||' | while read -r file header; do
       from="$(folder_of "$file")"
       [ "$file" = shell/main.cpp ] && from="program"
       to="$(folder_of "$header")"
-      [ "$from" != "$to" ] && echo "$from $to $file"
+      if [ "$from" != "$to" ]; then echo "$from $to $file"; fi
     done | sort -u
 }
 
@@ -137,7 +138,7 @@ case "$mode" in
   order)
     need_layers
     bad=0
-    includes="$(include_edges | grep -v '^program ')"
+    includes="$(include_edges | awk '$1 != "program"')"
     declared="$(declared_edges "$layers")"
     # Every folder with sources is built by a library of its own.
     for f in $(folders); do
