@@ -13,38 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp.h"
+
 namespace {
 
-struct Bmp {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;  // 0x00RRGGBB, row 0 on top
-  uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
-};
-
-Bmp ReadBmp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Bmp out;
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return out;
-  auto u32 = [&b](size_t o) {
-    return uint32_t(b[o]) | uint32_t(b[o + 1]) << 8 | uint32_t(b[o + 2]) << 16 |
-           uint32_t(b[o + 3]) << 24;
-  };
-  int w = int(u32(18)), h = int(u32(22));
-  int bits = b[28] | b[29] << 8;
-  size_t off = u32(10), stride = (size_t(w) * 3 + 3) & ~size_t(3);
-  if (bits != 24 || w <= 0 || h <= 0 || b.size() < off + stride * size_t(h)) return out;
-  out.w = w;
-  out.h = h;
-  out.px.resize(size_t(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = b.data() + off + stride * size_t(h - 1 - y);
-    for (int x = 0; x < w; ++x)
-      out.px[size_t(y) * w + x] =
-          uint32_t(row[3 * x + 2]) << 16 | uint32_t(row[3 * x + 1]) << 8 | row[3 * x];
-  }
-  return out;
-}
+using rw::test::Bmp;
+using rw::test::ReadBmp;
 
 std::string Art(const std::string& name) {
   return std::string(REEDWING_GAME_DIR) + "/art/" + name;

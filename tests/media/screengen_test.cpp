@@ -12,58 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp.h"
+
 namespace {
 
 const std::string kGame = REEDWING_GAME_DIR;
 
-struct Bmp {
-  int w = 0, h = 0, bpp = 0;
-  std::vector<uint32_t> px;  // 0x00RRGGBB, row 0 on top
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
+using rw::test::Bmp;
+using rw::test::ReadBmp;
 
 bool ReadFile(const std::string& path, std::string* out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
-}
-
-uint32_t Le(const std::string& b, size_t at, int n) {
-  uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + i]);
-  return v;
-}
-
-// Reads an uncompressed bottom-up 24-bit BMP; leaves bpp 0 on anything else.
-Bmp ReadBmp(const std::string& path) {
-  Bmp bmp;
-  std::string b;
-  if (!ReadFile(path, &b) || b.size() < 54 || b[0] != 'B' || b[1] != 'M') return bmp;
-  const uint32_t offset = Le(b, 10, 4);
-  bmp.w = static_cast<int>(Le(b, 18, 4));
-  bmp.h = static_cast<int>(Le(b, 22, 4));
-  bmp.bpp = static_cast<int>(Le(b, 28, 2));
-  if (bmp.bpp != 24 || Le(b, 30, 4) != 0 || bmp.w <= 0 || bmp.h <= 0) {
-    bmp.bpp = 0;
-    return bmp;
-  }
-  const size_t stride = (static_cast<size_t>(bmp.w) * 3 + 3) & ~size_t{3};
-  if (b.size() < offset + stride * bmp.h) {
-    bmp.bpp = 0;
-    return bmp;
-  }
-  bmp.px.resize(static_cast<size_t>(bmp.w) * bmp.h);
-  for (int y = 0; y < bmp.h; ++y) {
-    const size_t row = offset + stride * (bmp.h - 1 - y);
-    for (int x = 0; x < bmp.w; ++x) {
-      const size_t p = row + 3 * x;
-      bmp.px[static_cast<size_t>(y) * bmp.w + x] =
-          (static_cast<uint32_t>(static_cast<uint8_t>(b[p + 2])) << 16) |
-          (static_cast<uint32_t>(static_cast<uint8_t>(b[p + 1])) << 8) | static_cast<uint8_t>(b[p]);
-    }
-  }
-  return bmp;
 }
 
 std::vector<std::string> ScreenFiles() {
@@ -85,7 +47,7 @@ double Mean(const Bmp& b, int x0, int y0, int x1, int y1, int channel) {
   int n = 0;
   for (int y = std::max(0, y0); y < std::min(b.h, y1); ++y)
     for (int x = std::max(0, x0); x < std::min(b.w, x1); ++x) {
-      sum += (b.At(x, y) >> (8 * channel)) & 255;
+      sum += (b.at(x, y) >> (8 * channel)) & 255;
       ++n;
     }
   return n ? sum / n : 0;
@@ -124,7 +86,7 @@ TEST(ScreenArt, EveryScreenIs640By480With24Bits) {
   for (const std::string& name : ScreenFiles()) {
     SCOPED_TRACE(name);
     const Bmp b = ReadBmp(kGame + "/art/" + name + ".bmp");
-    EXPECT_EQ(b.bpp, 24);
+    EXPECT_TRUE(b.ok());
     EXPECT_EQ(b.w, 640);
     EXPECT_EQ(b.h, 480);
   }
@@ -135,7 +97,7 @@ TEST(ScreenArt, PicturesAreNotBlank) {
   for (const std::string& name : ScreenFiles()) {
     SCOPED_TRACE(name);
     const Bmp b = ReadBmp(kGame + "/art/" + name + ".bmp");
-    ASSERT_EQ(b.bpp, 24);
+    ASSERT_TRUE(b.ok());
     double lo = 255, hi = 0;
     for (int y = 0; y < 480; y += 40)
       for (int x = 0; x < 640; x += 40) {
@@ -170,7 +132,7 @@ TEST(ScreenArt, WhiteTextAreasAreDark) {
   for (const Area& a : areas) {
     SCOPED_TRACE(a.file);
     const Bmp b = ReadBmp(kGame + "/art/" + a.file + ".bmp");
-    ASSERT_EQ(b.bpp, 24);
+    ASSERT_TRUE(b.ok());
     for (int ch = 0; ch < 3; ++ch) EXPECT_LT(Mean(b, a.x0, a.y0, a.x1, a.y1, ch), 70);
   }
 }
@@ -179,7 +141,7 @@ TEST(ScreenArt, HomeStatusStripIsLight) {
   // The home screen's three status lines are drawn in black at x 74, y 394..467.
   for (int c = 0; c < 3; ++c) {
     const Bmp b = ReadBmp(kGame + "/art/if0" + std::to_string(c) + ".bmp");
-    ASSERT_EQ(b.bpp, 24);
+    ASSERT_TRUE(b.ok());
     for (int ch = 0; ch < 3; ++ch) EXPECT_GT(Mean(b, 74, 394, 265, 467, ch), 170);
   }
 }
@@ -187,7 +149,7 @@ TEST(ScreenArt, HomeStatusStripIsLight) {
 TEST(SmallArt, CheckBoxesAreDifferent28By28Pictures) {
   const Bmp off = ReadBmp(kGame + "/art/chk0.bmp"), on = ReadBmp(kGame + "/art/chk1.bmp");
   for (const Bmp* b : {&off, &on}) {
-    EXPECT_EQ(b->bpp, 24);
+    EXPECT_TRUE(b->ok());
     EXPECT_EQ(b->w, 28);
     EXPECT_EQ(b->h, 28);
   }
@@ -203,12 +165,12 @@ TEST(SmallArt, PointersHaveTransparentSurroundAndSolidHotSpot) {
   for (const Case& c : {Case{"cur_hunt", 16, 16}, Case{"cur_hand", 6, 1}}) {
     SCOPED_TRACE(c.file);
     const Bmp b = ReadBmp(kGame + "/art/" + std::string(c.file) + ".bmp");
-    ASSERT_EQ(b.bpp, 24);
+    ASSERT_TRUE(b.ok());
     ASSERT_EQ(b.w, 32);
     ASSERT_EQ(b.h, 32);
-    EXPECT_NE(b.At(c.hx, c.hy), 0xFF00FFu);
+    EXPECT_NE(b.at(c.hx, c.hy), 0xFF00FFu);
     // A corner is transparent.
-    EXPECT_EQ(b.At(31, 0), 0xFF00FFu);
+    EXPECT_EQ(b.at(31, 0), 0xFF00FFu);
     // No pixel blends towards magenta: each is either magenta or clearly not.
     for (uint32_t p : b.px) {
       if (p == 0xFF00FFu) continue;
@@ -228,7 +190,7 @@ TEST(LocationFiles, FourBlindsInsideThePictureWhereTheMapDrawsThem) {
     for (int c = 0; c < 3; ++c) {
       const Bmp map =
           ReadBmp(kGame + "/art/if4" + std::to_string(c) + std::to_string(loc) + ".bmp");
-      ASSERT_EQ(map.bpp, 24);
+      ASSERT_TRUE(map.ok());
       for (int k = 0; k < 4; ++k) {
         const double x = n[2 * k], y = n[2 * k + 1];
         ASSERT_FALSE(std::isnan(x) || std::isnan(y));
