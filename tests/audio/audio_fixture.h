@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "support/fake_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 
@@ -106,8 +107,6 @@ inline std::string WaveBytes(double seconds, uint32_t rate = 8000) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rwaudio.XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
     SetGameDir(dir_ + "/game");
     SetConfigDir(dir_ + "/config");
     std::filesystem::create_directories(dir_ + "/game/audio");
@@ -119,15 +118,10 @@ class AudioTest : public ::testing::Test {
   void TearDown() override {
     CloseLog();
     SetBackend(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   std::string Write(const std::string& rest, const std::string& contents) {
-    std::filesystem::path p = std::filesystem::path(dir_) / rest;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << contents;
-    return p.string();
+    return scratch_.Write(rest, contents);
   }
 
   // The log's lines so far (each line is flushed as it is written).
@@ -158,7 +152,8 @@ class AudioTest : public ::testing::Test {
   }
 
   ListeningBackend host;
-  std::string dir_;
+  TempDir scratch_{"rwaudio"};
+  const std::string dir_ = scratch_.Path();
 };
 
 }  // namespace rw::test

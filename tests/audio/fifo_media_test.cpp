@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdint>
 #include <string>
 
 #include "e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
@@ -17,32 +17,20 @@ TEST(FifoMedia, AFifoAsEveryMusicTrackAndAsACueHangsNothing) {
   GameRun run;
   // The media with a music folder of FIFOs.
   const fs::path media = run.file("media");
+  test::LinkEntries(REEDWING_MEDIA_DIR, media, {"music"});
   fs::create_directories(media / "music");
-  for (const auto& entry : fs::directory_iterator(REEDWING_MEDIA_DIR))
-    if (entry.path().filename() != "music")
-      fs::create_symlink(entry.path(), media / entry.path().filename());
   for (int n = 2; n <= 6; ++n) {
     const std::string track = (media / "music" / ("track0" + std::to_string(n) + ".ogg")).string();
     ASSERT_EQ(::mkfifo(track.c_str(), 0600), 0);
   }
-  run.Settings("[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" + media.string() + "\r\n");
+  run.Settings(test::MediaSettings(media));
   // And the click cue.
   const fs::path audio = run.game() / "audio";
-  fs::remove(audio);
-  fs::create_directories(audio);
-  for (const auto& entry : fs::directory_iterator(fs::path(REEDWING_GAME_DIR) / "audio"))
-    if (entry.path().filename() != "if.wav")
-      fs::create_symlink(entry.path(), audio / entry.path().filename());
+  test::UnfoldLink(audio, {"if.wav"});
   ASSERT_EQ(::mkfifo((audio / "if.wav").c_str(), 0600), 0);
 
   // A season, then the arcade from the home screen (its music) and back.
-  std::string season = "Al                ";
-  const int16_t v[17] = {0, 0, 0, 0, 0, 10, 0, 0, 0, 10, 1, 1};
-  for (int16_t x : v) {
-    season += static_cast<char>(x & 255);
-    season += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(run.game() / "season.dat", std::ios::binary) << season;
+  support::WriteSeason(run.game() / "season.dat", {.day = 10, .gun = 1});
   ASSERT_EQ(run.Run("wait 6\nclick L 430 445\nwait 3\nclick L 64 446\nwait 4\ndump home.json\n"), 0)
       << run.log();
   EXPECT_EQ(JsonNumber(run.Dump("home.json"), "ScreenState"), 0) << run.log();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "../e2e/harness.h"
+#include "e2e/harness.h"
 #include "support/season_writer.h"
 
 namespace rw::e2e {

@@ -11,6 +11,7 @@
 
 #include "backend/offscreen_window.h"
 #include "platform/sdl/sdl_audio.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -85,8 +86,8 @@ void Put32(std::string& s, uint32_t v) {
 // A held cue is still playing long after its length; let go, it ends.
 TEST(ComfortSdlAudio, AHeldCueWaitsAndThenEnds) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const fs::path wave =
-      fs::temp_directory_path() / ("reedwing-hold-" + std::to_string(getpid()) + ".wav");
+  const test::TempDir dir("reedwing-hold");
+  const fs::path wave = dir / "hold.wav";
   const uint32_t bytes = 8820;  // 0.2 s of 16-bit mono at 22050 Hz
   std::string s = "RIFF";
   Put32(s, 36 + bytes);
@@ -116,7 +117,6 @@ TEST(ComfortSdlAudio, AHeldCueWaitsAndThenEnds) {
   for (int i = 0; i < 100 && audio.WavePlaying(); ++i) SDL_Delay(20);
   EXPECT_FALSE(audio.WavePlaying());
   audio.Close();
-  fs::remove(wave);
 }
 
 }  // namespace

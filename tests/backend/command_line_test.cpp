@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/temp_dir.h"
+#include "support/scratch_game.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -33,13 +34,8 @@ Result RunProgram(const test::TempDir& dir, const std::string& args) {
 
 // A game folder of its own: the built media linked in, season.dat apart.
 std::string MakeGameDir(const test::TempDir& dir) {
-  fs::path game = fs::path(dir.Path()) / "game";
-  fs::create_directories(game);
-  for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-    std::string name = entry.path().filename().string();
-    if (name == "season.dat" || name == "reedwing") continue;
-    fs::create_symlink(entry.path(), game / name);
-  }
+  const fs::path game = fs::path(dir.Path()) / "game";
+  test::LinkBuiltGame(game);
   return game.string();
 }
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

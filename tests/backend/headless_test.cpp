@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -30,9 +31,8 @@ TEST(OpenUrl, TheAddressIsOneArgumentAndNoShellRunsIt) {
   auto backend = SdlBackend::Create(error);
   if (!backend) GTEST_SKIP() << "no offscreen display: " << error;
 
-  const fs::path dir = fs::temp_directory_path() / ("rw-open-url-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test::TempDir scratch("rw-open-url");
+  const fs::path dir = scratch.Path();
   // A stand-in opener that writes down the arguments it was given.
   const fs::path opener = dir / "xdg-open";
   std::ofstream(opener) << "#!/bin/sh\n"
@@ -60,7 +60,6 @@ TEST(OpenUrl, TheAddressIsOneArgumentAndNoShellRunsIt) {
   EXPECT_EQ(got.str(), "1\n[" + address + "]\n");
   EXPECT_FALSE(fs::exists(marker));
   backend.reset();
-  fs::remove_all(dir);
 }
 
 // The opener gets the standard three descriptors and nothing else of the
@@ -72,9 +71,8 @@ TEST(OpenUrl, TheOpenerGetsNoDescriptorOfOursAndIsReaped) {
   auto backend = SdlBackend::Create(error);
   if (!backend) GTEST_SKIP() << "no offscreen display: " << error;
 
-  const fs::path dir = fs::temp_directory_path() / ("rw-open-fds-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test::TempDir scratch("rw-open-fds");
+  const fs::path dir = scratch.Path();
   // A file the game holds open without close-on-exec, as a log could be.
   const fs::path held = dir / "held-by-the-game";
   const int fd = ::open(held.c_str(), O_WRONLY | O_CREAT, 0600);
@@ -120,7 +118,6 @@ TEST(OpenUrl, TheOpenerGetsNoDescriptorOfOursAndIsReaped) {
   EXPECT_TRUE(reaped) << "the opener was left unreaped";
   ::close(fd);
   backend.reset();
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -24,41 +24,16 @@
 #include "engine/log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/media_info.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
+#include "support/wave_bytes.h"
 
 namespace rw {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Put32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
-}
-void Put16(std::string& s, uint16_t v) {
-  s += static_cast<char>(v & 255);
-  s += static_cast<char>(v >> 8);
-}
-
-// A mono wave whose data chunk claims `claimed` bytes and holds `bytes`;
-// `extra` chunks go between the format and the data.
-std::string Wave(uint32_t bytes, uint32_t claimed, uint32_t rate = 22050, uint16_t bits = 16,
-                 uint16_t encoding = 1, const std::string& extra = "") {
-  std::string s = "RIFF";
-  Put32(s, static_cast<uint32_t>(36 + extra.size() + bytes));
-  s += "WAVEfmt ";
-  Put32(s, 16);
-  Put16(s, encoding);
-  Put16(s, 1);
-  Put32(s, rate);
-  Put32(s, rate * bits / 8);
-  Put16(s, bits / 8);
-  Put16(s, bits);
-  s += extra;
-  s += "data";
-  Put32(s, claimed);
-  for (uint32_t i = 0; i < bytes; ++i) s += static_cast<char>(i * 7);
-  return s;
-}
+using test::Put16;
+using test::Put32;
+using test::Wave;
 
 std::string Chunks(const char* id, int count, uint32_t size = 0) {
   std::string s;
@@ -108,24 +83,17 @@ class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() /
-           ("reedwing-sdl-audio-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     OpenLog((dir_ / "log.jsonl").string());
     ForgetCueWaves();
   }
-  void TearDown() override {
-    CloseLog();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { CloseLog(); }
   std::string Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
     return (dir_ / name).string();
   }
   std::string Log() { return ReadAll(dir_ / "log.jsonl"); }
-  fs::path dir_;
+  test::TempDir scratch_{"reedwing-sdl-audio"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 struct Fate {
@@ -305,30 +273,6 @@ std::string SilentOgg(double seconds, int rate) {
   return out;
 }
 
-// A play's pieces come out at their exact lengths, converted or not: parts,
-// whole repeats and silences, joined without a gap.
-TEST_F(SdlAudioTest, APlaysPiecesStreamAtTheirLengths) {
-  const std::string ogg = std::string(REEDWING_MEDIA_DIR) + "/music/track02.ogg";
-  const std::string wave = Write("tune.wav", Wave(22050, 22050));  // 0.5 s at 22050 Hz
-  SdlAudio audio;
-  ASSERT_TRUE(audio.Open());
-  for (const std::string& tune : {ogg, wave}) {
-    const std::vector<MusicRange> ranges = {
-        {tune, 0.2, 0.5}, {tune, 0, 0.5}, {tune, 0, 0.5}, {"", 0, 0.125}, {tune, 0.1, 0.2}};
-    ASSERT_TRUE(audio.StartMusicRanges(ranges)) << tune;
-    // 0.3 + 2 x 0.5 + 0.125 + 0.1 seconds, in 16-bit stereo at 44100 Hz,
-    // and nothing after them.
-    const uint64_t bytes = (13230u + 44100 + 5513 + 4410) * 4;
-    const auto start = std::chrono::steady_clock::now();
-    while (audio.MusicBytesStreamed() < bytes &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(audio.MusicBytesStreamed(), bytes) << tune;
-    audio.StopMusic();
-  }
-}
-
 struct LongTune {
   const char* name;
   double seconds;
@@ -369,63 +313,6 @@ TEST_F(SdlAudioTest, LongTunesStreamInBoundedMemoryAndStopAtOnce) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1)) << t.name;
   }
-}
-
-// The windowed game on a machine without a sound card: one line on the
-// terminal says the game plays silently, ALSA's own lines go to the log,
-// and every cue is logged as not heard.
-TEST(SdlAudioGame, WithoutASoundDeviceTheGameSaysSoOnceAndLogsSilent) {
-  test::TempDir dir;
-  const fs::path game = fs::path(dir.Path()) / "game";
-  fs::create_directories(game);
-  fs::create_directories(dir / "config");
-  for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "season.dat" && name != "reedwing") fs::create_symlink(entry.path(), game / name);
-  }
-  // An ALSA that knows no device at all, whatever this machine has.
-  dir.Write("asound.conf", "");
-  const std::string cmd = "ALSA_CONFIG_PATH='" + (dir / "asound.conf") +
-                          "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa exec " +
-                          REEDWING_PROGRAM + " --game-dir '" + game.string() + "' --config-dir '" +
-                          (dir / "config") + "' --log '" + (dir / "log.jsonl") + "' > '" +
-                          (dir / "out.txt") + "' 2>&1";
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // The splash's two cues, then the game is closed from outside.
-  const auto start = std::chrono::steady_clock::now();
-  auto cues = [&] {
-    const std::string log = dir.Read("log.jsonl");
-    size_t n = 0;
-    for (size_t at = log.find(R"("event":"sound")"); at != std::string::npos;
-         at = log.find(R"("event":"sound")", at + 1))
-      ++n;
-    return n;
-  };
-  while (cues() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto signalled = std::chrono::steady_clock::now();
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(1));
-
-  const std::string out = dir.Read("out.txt");
-  const std::string log = dir.Read("log.jsonl");
-  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
-  const std::string said = "the game plays silently";
-  ASSERT_NE(out.find(said), std::string::npos) << out;
-  EXPECT_EQ(out.find(said, out.find(said) + 1), std::string::npos) << out;
-  EXPECT_NE(log.find(R"("event":"audio","op":"silent")"), std::string::npos) << log;
-  EXPECT_GE(cues(), 2u) << log;
-  EXPECT_NE(log.find(R"("path":"\\audio\\ambduck1.wav","mode":"async","result":"silent")"),
-            std::string::npos)
-      << log;
-  EXPECT_EQ(log.find(R"("result":"played")"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "backend/offscreen_window.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -192,7 +193,8 @@ TEST_F(SdlBackendTest, PresentsAtMostOncePerRefreshYetShowsTheLastFrame) {
 
 // REEDWING_TRACE: the bench's timing of what the game took and showed.
 TEST(SdlBackendTrace, WritesWhatTheGameTookEachChangedPictureAndEachPresent) {
-  const std::string path = ::testing::TempDir() + "rw_trace_" + std::to_string(::getpid());
+  const test::TempDir dir("rw_trace");
+  const std::string path = dir / "trace.txt";
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("REEDWING_TRACE", path.c_str(), 1);
@@ -244,7 +246,6 @@ TEST(SdlBackendTrace, WritesWhatTheGameTookEachChangedPictureAndEachPresent) {
     if (kind == "move" || kind == "down") changed.push_back(kind + " " + a + " " + b);
     if (kind == "frame" && changed.size() == 2) changed.push_back(kind + " " + a + " " + b);
   }
-  std::remove(path.c_str());
   ASSERT_GE(kinds.size(), 5u);
   EXPECT_EQ(changed, (std::vector<std::string>{"move 100 50", "down 100 50", "frame 10 20"}));
   // The first picture, then the changed one: each given, then presented.

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "platform/image/image_io.h"
-#include "platform/temp_dir.h"
+#include "support/scratch_game.h"
+#include "support/season_writer.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -120,26 +122,14 @@ class WaylandDesktop : public ::testing::Test {
 
   // A game folder of its own, the built media linked in.
   std::string MakeGameDir() {
-    fs::path game = fs::path(dir_.Path()) / "game";
-    fs::create_directories(game);
-    for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "season.dat" || name == "reedwing") continue;
-      fs::create_symlink(entry.path(), game / name);
-    }
+    const fs::path game = fs::path(dir_.Path()) / "game";
+    test::LinkBuiltGame(game);
     return game.string();
   }
 
   // The season on 10 October (each start moves it on a day).
   void WriteSeason(const std::string& game) {
-    std::string bytes = "Al                ";
-    int16_t v[17] = {};
-    v[5] = 10;
-    v[9] = 10;
-    v[10] = 1;
-    v[11] = 2;
-    for (int16_t x : v) bytes += {static_cast<char>(x & 255), static_cast<char>((x >> 8) & 255)};
-    std::ofstream(fs::path(game) / "season.dat", std::ios::binary) << bytes;
+    support::WriteSeason(fs::path(game) / "season.dat", {.day = 10, .gun = 2});
   }
 
   int Xdotool(const std::string& args) {
@@ -215,8 +205,8 @@ TEST_F(WaylandDesktop, StartsShowsItsPicturesAndExitsOnAClick) {
     if (differ != 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   if (differ != 0) {
-    // What the desktop showed last, kept for a look.
-    const std::string seen = (fs::temp_directory_path() / "reedwing-wayland-seen.png").string();
+    // What the desktop showed last, for a look (REEDWING_KEEP=1 keeps it).
+    const std::string seen = dir_ / "seen.png";
     SavePngFile(seen, desktop);
     ADD_FAILURE() << differ << " pixels unlike the headless splash; the desktop: " << seen;
   }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "comfort/comfort.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -35,12 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(KeyBindings, DefaultsAreTheFunctionKeysAndBadNamesFallBack) {
-  const std::filesystem::path ini =
-      std::filesystem::temp_directory_path() / ("rw-keys-" + std::to_string(::getpid()) + ".ini");
-  std::ofstream(ini) << "[Keys]\r\nPause=Nope\r\nMute=Page Down\r\nCaptions=Escape\r\n";
+  const test::TempDir dir("rw-keys");
+  const std::string ini =
+      dir.Write("rwg.ini", "[Keys]\r\nPause=Nope\r\nMute=Page Down\r\nCaptions=Escape\r\n");
   std::vector<std::string> errors;
-  const auto keys = LoadKeyBindings(ini.string(), errors);
-  std::filesystem::remove(ini);
+  const auto keys = LoadKeyBindings(ini, errors);
   EXPECT_EQ(keys[static_cast<int>(ComfortAction::Pause)], kKeyF1 + 8);
   EXPECT_EQ(keys[static_cast<int>(ComfortAction::Mute)], kKeyPageDown);
   EXPECT_EQ(keys[static_cast<int>(ComfortAction::Captions)], kKeyF1 + 2);

@@ -11,6 +11,7 @@
 #include "comfort/comfort.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/paths.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -56,10 +57,8 @@ std::pair<int, int> PressFrom(const std::vector<ClipRect>& spots, int x, int y, 
 }
 
 TEST(PadDpad, ReachesEveryHotspotOfAScreen) {
-  const std::string dir =
-      std::filesystem::temp_directory_path() / ("rw-pad-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  SetConfigDir(dir);
+  const test::TempDir dir("rw-pad");
+  SetConfigDir(dir.Path());
   for (const auto& spots : kScreens) {
     std::map<std::pair<int, int>, int> index;
     for (size_t i = 0; i < spots.size(); ++i)
@@ -79,7 +78,6 @@ TEST(PadDpad, ReachesEveryHotspotOfAScreen) {
     }
     EXPECT_EQ(reached.size(), spots.size());
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/scratch_game.h"
 
 namespace rw::e2e {
 
@@ -26,43 +27,11 @@ inline std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-// A scratch game folder: the built media linked in, everything the game
-// writes (season.dat) kept apart, and a settings folder of its own.
-class GameRun {
+// A scratch game folder whose settings are the run's own: no defaults file
+// beside the media; rwg.ini names the built media.
+class GameRun : public test::ScratchGame {
  public:
-  GameRun() {
-    // A folder no other run can hold: test programs of several builds may
-    // share one /tmp, and a name made from the pid alone is not unique there.
-    std::string pattern = (fs::temp_directory_path() / "reedwing-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp " + pattern);
-    root_ = pattern;
-    fs::create_directories(game());
-    fs::create_directories(config());
-    for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-      const std::string name = entry.path().filename().string();
-      // The run's settings are its own: no defaults file beside the media.
-      if (name == "season.dat" || name == "journal.jsonl" || name == "reedwing" ||
-          name == "rwg-defaults.ini")
-        continue;
-      fs::create_symlink(entry.path(), game() / name);
-    }
-    // The bundled media, as the game folder's defaults name it.
-    Settings("[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" + std::string(REEDWING_MEDIA_DIR) +
-             "\r\n");
-  }
-  ~GameRun() {
-    if (!std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root_);
-  }
-
-  fs::path root() const { return root_; }
-  fs::path game() const { return root_ / "game"; }
-  fs::path config() const { return root_ / "config"; }
-  fs::path file(const std::string& name) const { return root_ / name; }
-
-  // Writes rwg.ini for the run.
-  void Settings(const std::string& text) const {
-    std::ofstream(config() / "rwg.ini", std::ios::binary) << text;
-  }
+  GameRun() : ScratchGame({"rwg-defaults.ini"}, "reedwing-e2e") { Settings(test::MediaSettings()); }
 
   // Runs a script; extra flags such as "--dpi 120". Returns the exit code.
   // With relativePaths the program starts in the run's folder and is given
@@ -110,17 +79,16 @@ class GameRun {
                       bool relativePaths) const {
     std::ofstream(file("script.txt")) << script;
     const auto path = [&](const fs::path& p) {
-      return "'" + (relativePaths ? p.lexically_relative(root_) : p).string() + "'";
+      return "'" + (relativePaths ? p.lexically_relative(root()) : p).string() + "'";
     };
     // Nor the machine's defaults.
-    const std::string cd = relativePaths ? "cd '" + root_.string() + "' && " : "";
+    const std::string cd = relativePaths ? "cd '" + root().string() + "' && " : "";
     return cd + "XDG_CONFIG_DIRS='" + file("xdg").string() + "' " + std::string(REEDWING_PROGRAM) +
            " --headless --script " + path(file("script.txt")) + " --game-dir " + path(game()) +
            " --config-dir " + path(config()) + " --log " + path(file("log.jsonl")) + " --seed 1 " +
            flags + " > '" + file("stdout.txt").string() + "' 2>&1";
   }
 
-  fs::path root_;
   std::string log_;
 };
 

@@ -10,23 +10,14 @@
 #include <thread>
 
 #include "e2e/harness.h"
+#include "support/season_writer.h"
 
 namespace rw::e2e {
 namespace {
 
 // A season on 10 October with the pump gun.
 void WriteSeason(const fs::path& path) {
-  std::string bytes = "Al                ";
-  int16_t v[17] = {};
-  v[5] = 10;
-  v[9] = 10;  // gun sensitivity
-  v[10] = 1;  // invert y
-  v[11] = 2;
-  for (int16_t x : v) {
-    bytes += static_cast<char>(x & 255);
-    bytes += static_cast<char>((x >> 8) & 255);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteSeason(path, {.day = 10, .gun = 2});
 }
 
 TEST(StopSignal, EndsAnOutingAsTheCloseButtonDoes) {

@@ -577,7 +577,7 @@ namespace rw::testing {
 namespace {
 
 // The screens that end an outing, composed as the player sees them; the
-// pictures are kept with REEDWING_KEEP_E2E for a look.
+// pictures are kept with REEDWING_KEEP=all for a look.
 TEST_F(Commands, CitationBarbecueAndSeasonOverScreens) {
   Season("Al", 1, 5, 3, 1);
   w().Season.GroundCover = 1;

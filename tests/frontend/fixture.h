@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "shell/shell.h"
 #include "state/frm_main.h"
+#include "support/scratch_game.h"
 #include "tables/species.h"
 
 namespace rw::testing {
@@ -48,28 +49,15 @@ class AnsweringBackend : public HeadlessBackend {
 class MenuFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int counter = 0;
-    root_ = fs::temp_directory_path() /
-            ("rw_menu_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(root_);
-    fs::create_directories(game());
-    fs::create_directories(root_ / "config");
-    fs::create_directories(root_ / "data");
-    if (fs::exists(REEDWING_GAME_DIR)) {
-      for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-        std::string name = entry.path().filename().string();
-        if (name == "season.dat" || name == "reedwing") continue;
-        fs::create_symlink(entry.path(), game() / name);
-      }
-    }
+    fs::create_directories(root() / "data");
     SetGameDir(game().string());
-    SetConfigDir((root_ / "config").string());
-    SetDataDir((root_ / "data").string());
+    SetConfigDir(scratch_.config().string());
+    SetDataDir((root() / "data").string());
 
     ScriptLine hold;
     hold.op = ScriptLine::Op::Wait;
     hold.seconds = 1e7;
-    backend_ = std::make_unique<AnsweringBackend>(std::vector<ScriptLine>{hold}, root_.string(),
+    backend_ = std::make_unique<AnsweringBackend>(std::vector<ScriptLine>{hold}, root().string(),
                                                   HeadlessOptions{});
     SetBackend(backend_.get());
     SetLogClock([] { return Clock(); });
@@ -89,12 +77,12 @@ class MenuFixture : public ::testing::Test {
     SetGameDir("");
     SetConfigDir("");
     SetDataDir("");
-    if (!std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root_);
   }
 
   FrmMain& w() { return *w_; }
-  fs::path game() const { return root_ / "game"; }
-  fs::path logPath() const { return root_ / "log.jsonl"; }
+  fs::path root() const { return scratch_.root(); }
+  fs::path game() const { return scratch_.game(); }
+  fs::path logPath() const { return root() / "log.jsonl"; }
 
   // A game file of the test's own in place of the built one.
   void PutFile(const std::string& name, const std::string& bytes) {
@@ -175,7 +163,7 @@ class MenuFixture : public ::testing::Test {
   std::unique_ptr<AnsweringBackend> backend_;
 
  private:
-  fs::path root_;
+  test::ScratchGame scratch_{{}, "rw_menu"};
   std::unique_ptr<FrmMain> w_;
   size_t seenLines_ = 0;
 };

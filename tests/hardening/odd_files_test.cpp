@@ -22,8 +22,8 @@
 #include "hardening/tour.h"
 #include "platform/image/image_io.h"
 #include "platform/profile.h"
-#include "platform/temp_dir.h"
 #include "season/season_file.h"
+#include "support/temp_dir.h"
 
 namespace rw::hardening {
 namespace {

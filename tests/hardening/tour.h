@@ -68,30 +68,18 @@ inline std::string TourScript(int location, std::pair<int, int> blind) {
 class DamageableRun : public soak::GameRun {
  public:
   DamageableRun() {
-    Unfold(game() / "art");
-    Unfold(game() / "audio");
+    test::UnfoldLink(game() / "art");
+    test::UnfoldLink(game() / "audio");
     fs::create_directories(media());
     for (const auto& e : fs::directory_iterator(REEDWING_MEDIA_DIR)) {
-      if (!e.is_directory()) {
+      if (e.is_directory())
+        test::LinkEntries(e.path(), media() / e.path().filename());
+      else
         fs::create_symlink(e.path(), media() / e.path().filename());
-        continue;
-      }
-      fs::create_directories(media() / e.path().filename());
-      for (const auto& f : fs::directory_iterator(e.path()))
-        fs::create_symlink(f.path(), media() / e.path().filename() / f.path().filename());
     }
-    Settings("[Settings]\r\nCDROMPath=R:\\\r\n[Drives]\r\nR=" + media().string() + "\r\n");
+    Settings(test::MediaSettings(media()));
   }
   fs::path media() const { return root() / "media"; }
-
- private:
-  static void Unfold(const fs::path& link) {
-    const fs::path target = fs::read_symlink(link);
-    fs::remove(link);
-    fs::create_directories(link);
-    for (const auto& f : fs::directory_iterator(target))
-      fs::create_symlink(f.path(), link / f.path().filename());
-  }
 };
 
 enum class Damage { Missing, Empty, Truncated, Junk };

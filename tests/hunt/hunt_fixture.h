@@ -18,15 +18,16 @@
 #include "platform/runtime.h"
 #include "state/frm_main.h"
 #include "support/fake_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 
 // A game folder holding (empty) files of every cue the hunt plays, so the
 // sound call hands them to the backend, which records them.
 inline const std::string& CueFolder() {
+  static const TempDir folder("rw_hunt_cues");
   static const std::string dir = [] {
-    char pattern[] = "/tmp/rw_hunt_cues_XXXXXX";
-    std::string d = mkdtemp(pattern);
+    const std::string d = folder.Path();
     std::string audio = d + "/audio";
     mkdir(audio.c_str(), 0755);
     std::vector<std::string> names = {"if", "sp1", "sp2", "zodud1", "zodud2"};

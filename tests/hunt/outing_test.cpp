@@ -27,6 +27,7 @@
 #include "platform/runtime.h"
 #include "shell/shell.h"
 #include "state/frm_main.h"
+#include "support/scratch_game.h"
 #include "tables/species.h"
 
 namespace rw::test {
@@ -71,14 +72,6 @@ class OutingTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(fs::path(REEDWING_GAME_DIR) / "art" / "g2.bmp"))
       GTEST_SKIP() << "the game's art is not built";
-    root_ = fs::temp_directory_path() / ("rw_outing_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "game");
-    for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name != "season.dat" && name != "reedwing")
-        fs::create_symlink(entry.path(), root_ / "game" / name);
-    }
     fs::create_directories(shots_);
     SetGameDir((root_ / "game").string());
     SetConfigDir((root_ / "config").string());
@@ -126,7 +119,6 @@ class OutingTest : public ::testing::Test {
     SetConfigDir("");
     SetDataDir("");
     SetDrive('R', "");
-    if (!root_.empty() && !std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root_);
   }
 
   FrmMain& w() { return *w_; }
@@ -204,7 +196,8 @@ class OutingTest : public ::testing::Test {
     return n;
   }
 
-  fs::path root_;
+  test::ScratchGame scratch_{{}, "rw_outing"};
+  const fs::path root_ = scratch_.root();
   // In the build tree, beside the test programs, whatever folder the test
   // runs in.
   fs::path shots_ = fs::path(REEDWING_GAME_DIR).parent_path() / "tests" / "hunt_outing_shots";

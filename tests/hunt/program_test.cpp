@@ -2,30 +2,19 @@
 // The real program, headless, from the home screen into a blind and out
 // again by the map, with Escape on the way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/scratch_game.h"
+#include "support/season_writer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// The 52-byte season record: the name, then 17 little-endian integers.
-std::string SeasonBytes(int location, int gun) {
-  std::string bytes = "Tester            ";
-  const int16_t values[17] = {static_cast<int16_t>(location), 1, 0, 0, 1,  10, 0, 0, 0, 5, 1,
-                              static_cast<int16_t>(gun),      0, 0, 0, 90, 0};
-  for (int16_t v : values) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>((v >> 8) & 0xFF);
-  }
-  return bytes;
-}
 
 int Count(const std::string& log, const std::string& needle) {
   int n = 0;
@@ -36,15 +25,17 @@ int Count(const std::string& log, const std::string& needle) {
 TEST(HuntProgram, IntoTheBlindEscapeAndOutByTheMap) {
   if (!fs::exists(fs::path(REEDWING_GAME_DIR) / "art" / "g3.bmp"))
     GTEST_SKIP() << "the game's art is not built";
-  const fs::path root = fs::temp_directory_path() / ("rw_hunt_program_" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "game");
-  fs::create_directories(root / "config");
-  for (const auto& entry : fs::directory_iterator(REEDWING_GAME_DIR)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "season.dat") fs::create_symlink(entry.path(), root / "game" / name);
-  }
-  std::ofstream(root / "game" / "season.dat", std::ios::binary) << SeasonBytes(3, 3);
+  const rw::test::ScratchGame scratch({}, "rw_hunt_program");
+  const fs::path root = scratch.root();
+  // A pothole, blind 1, on 10 November with the automatic.
+  rw::support::WriteSeason(root / "game" / "season.dat", {.name = "Tester",
+                                                          .location = 3,
+                                                          .blind = 1,
+                                                          .month = 1,
+                                                          .day = 10,
+                                                          .sensitivity = 5,
+                                                          .gun = 3,
+                                                          .wind = 90});
   const fs::path shots = fs::path(REEDWING_GAME_DIR).parent_path() / "tests" / "hunt_outing_shots";
   fs::create_directories(shots);
   std::ofstream(root / "script.txt") << "wait 9\n"
@@ -80,7 +71,6 @@ TEST(HuntProgram, IntoTheBlindEscapeAndOutByTheMap) {
   EXPECT_EQ(Count(log, "\"event\":\"leave_blind\",\"screen\":4"), 1);
   EXPECT_EQ(Count(log, "\"event\":\"outing_end\",\"screen\":4"), 1);
   EXPECT_NE(log.find("\\\\art\\\\g3.bmp"), std::string::npos);
-  if (!std::getenv("REEDWING_KEEP_E2E")) fs::remove_all(root);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "install/install_run.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw::install {
 namespace {

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "install/install_run.h"
-#include "platform/temp_dir.h"
+#include "support/scratch_game.h"
+#include "support/temp_dir.h"
 
 namespace rw::install {
 namespace {
@@ -16,13 +17,9 @@ class FirstStart : public ::testing::Test {
  protected:
   void SetUp() override {
     game_ = top_ / "game";
-    fs::create_directories(game_);
     // The build's game folder as it is, its defaults file included; the
     // season apart.
-    for (const auto& e : fs::directory_iterator(REEDWING_GAME_DIR)) {
-      const std::string name = e.path().filename().string();
-      if (name != "season.dat" && name != "reedwing") fs::create_symlink(e.path(), game_ / name);
-    }
+    test::LinkBuiltGame(game_);
     fs::create_directories(top_ / "empty");
     fs::create_symlink(REEDWING_MEDIA_DIR, top_ / "disc");
     WriteSeason(game_ / "season.dat", 2);

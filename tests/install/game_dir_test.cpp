@@ -7,7 +7,8 @@
 #include <string>
 
 #include "install/install_run.h"
-#include "platform/temp_dir.h"
+#include "support/scratch_game.h"
+#include "support/temp_dir.h"
 
 namespace rw::install {
 namespace {
@@ -27,12 +28,7 @@ TEST(InstalledGame, FindsItsFolderUnderTheSharedData) {
     test::TempDir dir;
     const fs::path prefix = fs::path(dir.Path()) / "prefix";
     const fs::path game = prefix / l.data;
-    fs::create_directories(game);
-    for (const auto& e : fs::directory_iterator(REEDWING_GAME_DIR)) {
-      const std::string name = e.path().filename().string();
-      if (name != "season.dat" && name != "reedwing" && name != "icons")
-        fs::create_symlink(e.path(), game / name);
-    }
+    test::LinkBuiltGame(game, {"icons"});
     fs::create_directories((prefix / l.program).parent_path());
     fs::copy_file(REEDWING_PROGRAM, prefix / l.program);
     // The folder is the system's: the player cannot write it.

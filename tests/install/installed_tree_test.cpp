@@ -9,7 +9,8 @@
 #include <string>
 
 #include "install/install_run.h"
-#include "platform/temp_dir.h"
+#include "support/scratch_game.h"
+#include "support/temp_dir.h"
 
 namespace rw::install {
 namespace {
@@ -48,11 +49,7 @@ TEST_P(InstalledTree, RunByRootLeavesItsFolderUnchanged) {
   std::error_code ec;
   fs::create_hard_link(REEDWING_PROGRAM, program, ec);
   if (ec) fs::copy_file(REEDWING_PROGRAM, program);
-  fs::create_directories(game);
-  for (const auto& e : fs::directory_iterator(REEDWING_GAME_DIR)) {
-    const std::string name = e.path().filename().string();
-    if (name != "season.dat" && name != "reedwing") fs::create_symlink(e.path(), game / name);
-  }
+  test::LinkBuiltGame(game);
   const fs::path home = fs::path(dir.Path()) / "home";
   const fs::path season = home / ".local/share/reedwing/season.dat";
   WriteSeason(season, 2);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "install/install_run.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw::install {
 namespace {

@@ -17,6 +17,7 @@
 #include "journal/reader.h"
 #include "journal/record.h"
 #include "journal/table.h"
+#include "support/temp_dir.h"
 
 namespace rw::journal {
 namespace {
@@ -30,18 +31,7 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/rw_journal_XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(dir_); }
-  fs::path operator/(const std::string& name) const { return dir_ / name; }
-
- private:
-  fs::path dir_;
-};
+using test::TempDir;
 
 // An outing of the fixture season: a pothole morning, a pass-shooting day
 // with a bird left lying, an arcade round.
@@ -190,7 +180,7 @@ TEST(JournalReader, ASeasonLineOpensAChapterAndASuspensionStaysInItsChapter) {
 
 TEST(JournalAppender, ALineCutShortStaysTheOnlyDamagedOne) {
   TempDir dir;
-  const std::string path = (dir / "deep/folder/journal.jsonl").string();
+  const std::string path = dir / "deep/folder/journal.jsonl";
   std::string error;
   ASSERT_TRUE(AppendLines(path, OutingLine(Pothole()), error)) << error;
   // A write cut off halfway through, as a full disk or a crash leaves it.
@@ -220,7 +210,7 @@ TEST(JournalAppender, AJournalThatCannotBeWrittenSaysWhy) {
   ::chmod(folder.c_str(), 0700);
   // A folder where the file should be.
   fs::create_directories(dir / "journal.jsonl");
-  EXPECT_FALSE(AppendLines((dir / "journal.jsonl").string(), "{}", error));
+  EXPECT_FALSE(AppendLines(dir / "journal.jsonl", "{}", error));
   EXPECT_FALSE(error.empty());
 }
 
@@ -304,7 +294,7 @@ TEST(JournalPage, IsWellFormedWithOneChartPerSection) {
 
 TEST(JournalCommand, PicksTheSeasonAndReportsWhatIsMissing) {
   TempDir dir;
-  const std::string path = (dir / "journal.jsonl").string();
+  const std::string path = dir / "journal.jsonl";
   std::ofstream(path, std::ios::binary) << FixtureJournal() << "{\"kind\":";
   const struct {
     int season;
@@ -317,7 +307,7 @@ TEST(JournalCommand, PicksTheSeasonAndReportsWhatIsMissing) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.season);
-    const std::string outPath = (dir / "out.txt").string();
+    const std::string outPath = dir / "out.txt";
     FILE* out = std::fopen(outPath.c_str(), "w+");
     EXPECT_EQ(RunJournalCommand(path, c.season, "", out, out), c.code);
     std::fclose(out);
@@ -326,9 +316,9 @@ TEST(JournalCommand, PicksTheSeasonAndReportsWhatIsMissing) {
     EXPECT_NE(text.find("line 7 is damaged and was skipped"), std::string::npos) << text;
   }
   FILE* err = std::fopen("/dev/null", "w");
-  EXPECT_EQ(RunJournalCommand((dir / "none.jsonl").string(), 0, "", err, err), 1);
-  EXPECT_EQ(RunJournalCommand(path, 0, (dir / "no/such/folder/page.html").string(), err, err), 1);
-  EXPECT_EQ(RunJournalCommand(path, 0, (dir / "page.html").string(), err, err), 0);
+  EXPECT_EQ(RunJournalCommand(dir / "none.jsonl", 0, "", err, err), 1);
+  EXPECT_EQ(RunJournalCommand(path, 0, dir / "no/such/folder/page.html", err, err), 1);
+  EXPECT_EQ(RunJournalCommand(path, 0, dir / "page.html", err, err), 0);
   std::fclose(err);
   EXPECT_NE(ReadFile(dir / "page.html").find("<svg"), std::string::npos);
 }

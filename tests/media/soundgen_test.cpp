@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/media_info.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(DiscTracks, MusicTrack, ::testing::Range(2, 7),
                          [](const auto& info) { return "Track" + std::to_string(info.param); });
 
 TEST(MediaInfo, DamagedFilesHaveNoLength) {
-  const std::string dir = ::testing::TempDir();
+  const rw::test::TempDir scratch("rw-damaged-sounds");
+  const std::string dir = scratch.Path();
   const std::string cases[] = {"",
                                "RIFF",
                                std::string("RIFF\x04\0\0\0WAVE", 12),

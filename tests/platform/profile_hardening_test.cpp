@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "param_name.h"
 #include "platform/paths.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

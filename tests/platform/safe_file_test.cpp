@@ -16,7 +16,7 @@
 
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

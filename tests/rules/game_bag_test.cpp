@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "state/frm_main.h"
+#include "support/temp_dir.h"
 #include "tables/species.h"
 #include "text/bitmap_text.h"
 
@@ -33,11 +34,9 @@ class GameBagTest : public ::testing::Test {
     ScriptLine hold;
     hold.op = ScriptLine::Op::Wait;
     hold.seconds = 1e6;
-    backend_ =
-        std::make_unique<HeadlessBackend>(std::vector<ScriptLine>{hold}, "/tmp", HeadlessOptions{});
+    backend_ = std::make_unique<HeadlessBackend>(std::vector<ScriptLine>{hold}, dir_.string(),
+                                                 HeadlessOptions{});
     SetBackend(backend_.get());
-    dir_ = fs::temp_directory_path() / ("rw_bag_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     SetGameDir(dir_.string());
     w_ = std::make_unique<FrmMain>();
     for (const species::Species& s : species::kTable) w_->SpeciesNames[s.index] = s.name;
@@ -49,7 +48,6 @@ class GameBagTest : public ::testing::Test {
   void TearDown() override {
     w_.reset();
     SetGameDir("");
-    fs::remove_all(dir_);
     SetBackend(nullptr);
   }
   void Bag(int slot, int species, int sex) {
@@ -85,7 +83,8 @@ class GameBagTest : public ::testing::Test {
   }
   std::unique_ptr<HeadlessBackend> backend_;
   std::unique_ptr<FrmMain> w_;
-  fs::path dir_;
+  test::TempDir scratch_{"rw_bag"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(GameBagTest, ResetEmptiesTheBagAndFreesRetrievedSlots) {

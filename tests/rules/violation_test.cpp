@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "rules/rules.h"
 #include "state/frm_main.h"
+#include "support/temp_dir.h"
 #include "tables/species.h"
 
 namespace rw {
@@ -143,20 +144,13 @@ TEST(Violation, TheScreensLinesInOrder) {
 
 class Suspension : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("rw_suspend_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetGameDir(dir_.string());
-  }
-  void TearDown() override {
-    SetGameDir("");
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { SetGameDir(dir_.string()); }
+  void TearDown() override { SetGameDir(""); }
   void PutSeasonFile() {
     std::ofstream(dir_ / "season.dat", std::ios::binary) << std::string(52, 'x');
   }
-  fs::path dir_;
+  test::TempDir scratch_{"rw_suspend"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(Suspension, OnlyTheThirdCitationEndsTheSeason) {

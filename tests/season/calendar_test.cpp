@@ -16,6 +16,7 @@
 #include "platform/runtime.h"
 #include "season/season.h"
 #include "state/frm_main.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -27,15 +28,13 @@ namespace fs = std::filesystem;
 class CalendarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    backend_ =
-        std::make_unique<HeadlessBackend>(std::vector<ScriptLine>{}, "/tmp", HeadlessOptions{});
+    backend_ = std::make_unique<HeadlessBackend>(std::vector<ScriptLine>{}, scratch_.Path(),
+                                                 HeadlessOptions{});
     SetBackend(backend_.get());
-    log_ = fs::temp_directory_path() / ("rw_calendar_" + std::to_string(::getpid()) + ".log");
     OpenLog(log_.string());
   }
   void TearDown() override {
     CloseLog();
-    fs::remove(log_);
     SetBackend(nullptr);
   }
   int MessageCount(const std::string& text) {
@@ -53,7 +52,8 @@ class CalendarTest : public ::testing::Test {
     w.Season.SeasonDay = static_cast<Integer>(day);
   }
   std::unique_ptr<HeadlessBackend> backend_;
-  fs::path log_;
+  test::TempDir scratch_{"rw_calendar"};
+  const fs::path log_ = scratch_ / "log.jsonl";
 };
 
 TEST_F(CalendarTest, MonthEndsMoveTheMarkerToTheFirstCell) {

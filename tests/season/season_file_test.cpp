@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "season/season.h"
 #include "state/frm_main.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -52,10 +53,6 @@ std::vector<uint8_t> Fixture() {
 class SeasonFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rw_season_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "game");
     fs::create_directories(dir_ / "data");
     SetGameDir((dir_ / "game").string());
@@ -64,10 +61,10 @@ class SeasonFileTest : public ::testing::Test {
   void TearDown() override {
     SetGameDir("");
     SetDataDir("");
-    fs::remove_all(dir_);
   }
   fs::path GameFile() const { return dir_ / "game" / "season.dat"; }
-  fs::path dir_;
+  test::TempDir scratch_{"rw_season"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(SeasonFileTest, DecodesEveryMemberFromItsOffset) {

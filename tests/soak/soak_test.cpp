@@ -73,8 +73,8 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
     const std::string log = ReadFile(run.file("log.jsonl"));
     ++fig.runs;
     fig.game += segment;
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (REEDWING_KEEP_E2E=1 keeps " +
-                 run.root().string() + ")");
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (REEDWING_KEEP=1 keeps " + run.root().string() +
+                 ")");
     ASSERT_EQ(r.exitCode, 0) << Describe(r);
     ASSERT_TRUE(LogEvents(log, "invariant").empty()) << LogEvents(log, "invariant")[0];
     const auto outside = WritesOutside(run, log);

@@ -14,6 +14,7 @@ struct SeasonValues {
   std::string name = "Al";
   int location = 0, blind = 0, ground = 0, month = 0, day = 0, weather = 0, citations = 0;
   int sensitivity = 10, invertY = 1, gun = 0;
+  int wind = 0;  // degrees
 };
 
 inline std::string SeasonBytes(const SeasonValues& s) {
@@ -30,6 +31,7 @@ inline std::string SeasonBytes(const SeasonValues& s) {
   v[9] = static_cast<int16_t>(s.sensitivity);
   v[10] = static_cast<int16_t>(s.invertY);
   v[11] = static_cast<int16_t>(s.gun);
+  v[15] = static_cast<int16_t>(s.wind);
   for (int16_t x : v) {
     bytes += static_cast<char>(x & 255);
     bytes += static_cast<char>((x >> 8) & 255);
