@@ -18,6 +18,7 @@
 #include "platform/runtime.h"
 #include "state/frm_main.h"
 #include "support/fake_backend.h"
+#include "support/noise.h"
 #include "support/temp_dir.h"
 
 namespace rw::test {
@@ -60,6 +61,9 @@ class HuntTest : public ::testing::Test {
     w->Season.GunSensitivity = 5;
     w->Season.InvertY = 1;
     w->picLandscape.pic.Resize(2400, 800);
+    // The built-in picture of letters, the sling and the bag is the art
+    // generator's, which these tests do not wait for: noise in its place.
+    Noise(w->picAlpha.pic, 404);
   }
   void TearDown() override {
     w.reset();

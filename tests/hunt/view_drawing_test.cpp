@@ -9,15 +9,10 @@
 #include "hunt/hunt.h"
 #include "hunt/hunt_fixture.h"
 #include "hunt/shot.h"
+#include "support/noise.h"
 
 namespace rw::test {
 namespace {
-
-void Noise(Surface& s, uint32_t seed) {
-  std::mt19937 rng(seed);
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
-}
 
 // A sheet of bird cells: noise birds in the picture rows, their masks below.
 void Birds(Surface& s) {

@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "engine/text_render.h"
+#include "support/noise.h"
 #include "window_fixture.h"
 
 namespace rw::test {
 namespace {
-
-void Noise(Surface& s, uint32_t seed) {
-  std::mt19937 rng(seed);
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
-}
 
 // Rows of the row-by-row picture that differ from the whole picture.
 int DifferingRows(WindowFixture& f, Surface& rowsFrame) {

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "state/frm_main.h"
+#include "support/noise.h"
 #include "support/temp_dir.h"
 #include "tables/species.h"
 #include "text/bitmap_text.h"
@@ -40,6 +41,9 @@ class GameBagTest : public ::testing::Test {
     SetGameDir(dir_.string());
     w_ = std::make_unique<FrmMain>();
     for (const species::Species& s : species::kTable) w_->SpeciesNames[s.index] = s.name;
+    // The built-in letters are the art generator's, which this test does
+    // not wait for: noise in their place, so that each name draws its own.
+    test::Noise(w_->picAlpha.pic, 404);
     w_->picMain.pic.Resize(640, 480);
     w_->picMain.pic.Clear(kBackground);
     w_->picWork.pic.Resize(640, 480);
