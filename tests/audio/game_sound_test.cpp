@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "e2e/harness.h"
+#include "support/scripts.h"
 #include "support/season_writer.h"
 
 namespace rw::e2e {
@@ -80,18 +81,7 @@ TEST(GameSound, TheRadioPlaysInTheCabAndStopsWhenLeaving) {
 }
 
 std::string ToTheFieldBlind(const GameRun& run, const std::string& then) {
-  const std::string l2 = ReadFile(run.game() / "l2.txt");
-  const int x = std::atoi(l2.c_str()), y = std::atoi(l2.c_str() + l2.find(',') + 1);
-  std::ostringstream s;
-  s << "wait 6\n"
-    << "click L 150 200\nwait 2\n"  // into the cab
-    << "click L 350 370\nwait 2\n"  // the destination booklet
-    << "click L 220 300\nwait 2\n"  // field hunting
-    << "click L 500 165\nwait 2\n"  // out of the cab
-    << "click L 560 440\nwait 2\n"  // the blind map
-    << "click L " << x + 19 << " " << y + 19 << "\n"
-    << then;
-  return s.str();
+  return test::ToTheFieldBlind(run.game(), then);
 }
 
 TEST(GameSound, AnOutingPlaysTheWeathersTrackAndTheMarsh) {

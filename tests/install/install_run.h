@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "support/scripts.h"
 #include "support/season_writer.h"
 
 namespace rw::install {
 
 namespace fs = std::filesystem;
+using test::ToTheFieldBlind;
 
 inline std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -58,23 +60,6 @@ inline std::string SanitizerSettings() {
 // 16-bit integers; the 10th of October with a shotgun.
 inline void WriteSeason(const fs::path& path, int gun) {
   WriteText(path, support::SeasonBytes({.day = 10, .gun = gun}));
-}
-
-// From the home screen through the truck to the first field blind, whose
-// map position the game folder's l2.txt gives.
-inline std::string ToTheFieldBlind(const fs::path& gameDir, const std::string& then) {
-  const std::string l2 = ReadText(gameDir / "l2.txt");
-  const int x = std::atoi(l2.c_str()), y = std::atoi(l2.c_str() + l2.find(',') + 1);
-  std::ostringstream s;
-  s << "wait 6\n"
-    << "click L 150 200\nwait 2\n"  // into the cab
-    << "click L 350 370\nwait 2\n"  // the destination booklet
-    << "click L 220 300\nwait 2\n"  // field hunting
-    << "click L 500 165\nwait 2\n"  // out of the cab
-    << "click L 560 440\nwait 2\n"  // the blind map
-    << "click L " << x + 19 << " " << y + 19 << "\n"
-    << then;
-  return s.str();
 }
 
 // A player with a home folder of their own under root. When the tests run

@@ -12,28 +12,13 @@
 #include "engine/log.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "profile_fixture.h"
 #include "support/temp_dir.h"
 
 namespace rw {
 namespace {
 
-class ProfileHardening : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetConfigDir(dir_ / "config");
-    SetGameDir(dir_ / "game");
-    setenv("XDG_CONFIG_DIRS", (dir_ / "xdg").c_str(), 1);
-  }
-  void TearDown() override {
-    SetConfigDir("");
-    SetGameDir("");
-    unsetenv("XDG_CONFIG_DIRS");
-  }
-  std::string Ini(const std::string& text) { return dir_.Write("config/rwg.ini", text); }
-  std::string File() { return dir_.Read("config/rwg.ini"); }
-
-  test::TempDir dir_;
-};
+class ProfileHardening : public test::ProfileFixture {};
 
 TEST_F(ProfileHardening, TenMegabytesReadAndWriteInFull) {
   // Ten megabytes of other keys, then the game's section at the very end.

@@ -11,30 +11,13 @@
 #include "engine/log.h"
 #include "param_name.h"
 #include "platform/paths.h"
+#include "profile_fixture.h"
 #include "support/temp_dir.h"
 
 namespace rw {
 namespace {
 
-class ProfileTest : public ::testing::Test {
- protected:
-  // No defaults of the machine or of a game folder take part.
-  void SetUp() override {
-    SetConfigDir(dir_ / "config");
-    SetGameDir(dir_ / "game");
-    setenv("XDG_CONFIG_DIRS", (dir_ / "xdg").c_str(), 1);
-  }
-  void TearDown() override {
-    SetConfigDir("");
-    SetGameDir("");
-    unsetenv("XDG_CONFIG_DIRS");
-  }
-
-  std::string Ini(const std::string& text) { return dir_.Write("config/rwg.ini", text); }
-  std::string File() { return dir_.Read("config/rwg.ini"); }
-
-  test::TempDir dir_;
-};
+class ProfileTest : public test::ProfileFixture {};
 
 // Lines joined with the given ending.
 std::string Lines(std::initializer_list<const char*> lines, const char* eol) {
