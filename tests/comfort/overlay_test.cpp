@@ -2,7 +2,6 @@
 #include "comfort/overlay.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "platform/image/image_io.h"
 #include "platform/paths.h"
 #include "support/fake_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -67,10 +67,8 @@ TEST(Overlay, NoticeAtTheFootAndPauseDimsAll) {
 // The menus wait for the next click with no deadline of their own; the bar
 // and the notices must not stay up until then.
 TEST(Overlay, AWaitWithoutDeadlineEndsWhenTheOverlayIsOver) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("rw-overlay-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  SetConfigDir(dir.string());
+  const test::TempDir dir("rw-overlay");
+  SetConfigDir(dir.Path());
   struct Case {
     const char* key;
     double lasts;  // seconds the overlay shows
@@ -96,7 +94,6 @@ TEST(Overlay, AWaitWithoutDeadlineEndsWhenTheOverlayIsOver) {
     comfort.WaitEvent(machine.now + 30);
     EXPECT_DOUBLE_EQ(machine.now, pressed + c.lasts + 30) << c.key;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
