@@ -3,7 +3,6 @@
 // pause, and a held mixer keeps its cue where it was.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -5,7 +5,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,6 @@
 // The D-pad goes from hotspot to hotspot: from any one of a screen's, the
 // four directions reach all the others.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>

@@ -9,7 +9,6 @@
 #include "outing/outing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>

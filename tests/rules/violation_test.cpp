@@ -4,7 +4,6 @@
 #include "rules/violation.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

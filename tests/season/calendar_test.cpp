@@ -4,7 +4,6 @@
 #include "season/calendar.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
