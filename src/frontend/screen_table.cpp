@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/screen_table.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "tables/guns.h"
@@ -31,12 +33,17 @@ constexpr HotspotPlace kCabSpots[] = {
     {2, 246, 332, 212, 89, "Select a Destination"},
     {3, 76, 120, 38, 38, "Tune the Radio..."},
 };
-constexpr HotspotPlace kTailgateSpots[] = {
-    {0, 292, 430, 71, 49, "Close the Tailgate"},
-    {1, 182, 142, 390, 33, guns::kTable[1].tailgateTip},
-    {2, 170, 176, 402, 29, guns::kTable[2].tailgateTip},
-    {3, 162, 204, 390, 30, guns::kTable[3].tailgateTip},
-};
+// The latch, then each gun's row in the case.
+constexpr auto kTailgateSpots = [] {
+  std::array<HotspotPlace, guns::kCount + 1> spots{};
+  spots[0] = {0, 292, 430, 71, 49, "Close the Tailgate"};
+  for (int i = 1; i <= guns::kCount; ++i) {
+    const guns::Gun& g = guns::kTable[static_cast<std::size_t>(i)];
+    spots[static_cast<std::size_t>(i)] = {
+        i, g.caseRow.left, g.caseRow.top, g.caseRow.width, g.caseRow.height, g.tailgateTip};
+  }
+  return spots;
+}();
 constexpr HotspotPlace kBookletSpots[] = {
     {0, 2, 226, 103, 43, "Close the Destination Booklet"},
     {1, 134, 36, 191, 171, "Pass Shooting Hunting"},

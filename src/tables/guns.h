@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three shotguns of the tailgate: what the home screen calls each, its
-// tooltip on the tailgate, its magazine, reload and recoil, its sounds, its
-// sprite sheet and how its spent shells leave it.
+// The three shotguns of the tailgate: what the home screen calls each, where
+// it lies in the gun case with its tooltip and name plate, its magazine,
+// reload and recoil, its sounds, its sprite sheet and how its spent shells
+// leave it.
 #pragma once
 
 #include <algorithm>
@@ -16,14 +17,22 @@ enum class Ejection {
   kEachShot,    // one at every shot, thrown out of the side
 };
 
+// A gun's row in the open gun case: the tailgate picture draws it there and
+// the click area is the same rectangle.
+struct CaseRow {
+  int left, top, width, height;
+};
+
 struct Gun {
   int index;                // as the season file stores it
   const char* name;         // the home screen's status line
   const char* tailgateTip;  // the tailgate hotspot's tooltip
-  int shells;               // a full magazine
-  float reloadSeconds;      // the reload banner's time
-  int recoil;               // the view's kick at a shot
-  const char* fireCue;      // audio\<cue>.wav
+  CaseRow caseRow;
+  const char* plate;    // the brass plate beside it in the case
+  int shells;           // a full magazine
+  float reloadSeconds;  // the reload banner's time
+  int recoil;           // the view's kick at a shot
+  const char* fireCue;  // audio\<cue>.wav
   const char* reloadCue;
   const char* emptyCue;  // the click of a gun that cannot fire
   const char* sheet;     // the hunting sprite sheet (sheet_layout.h)
@@ -36,13 +45,52 @@ inline constexpr int kCount = 3;
 
 // Index 0 is no gun chosen yet; only its name is ever shown.
 inline constexpr std::array<Gun, kCount + 1> kTable = {{
-    {0, "None Selected", "", 0, 0.0f, 0, "", "", "", "", Ejection::kEachShot, 0, false},
-    {1, "12-ga. Over and Under", "2 Shots - Fastest Firing - Fast Reload", 2, 2.9f, 10, "s1", "r1",
-     "k1", "\\art\\g1.bmp", Ejection::kBrokenOpen, 0, false},
-    {2, "12-ga. Pump Action", "3 Shots - Slow Firing - Slow Reload", 3, 4.7f, 12, "s2", "r2", "k2",
-     "\\art\\g2.bmp", Ejection::kEachShot, 10, true},
-    {3, "12-ga. Automatic", "3 Shots - Fast Firing - Fast Reload", 3, 2.9f, 6, "s3", "r3", "k3",
-     "\\art\\g3.bmp", Ejection::kEachShot, 8, false},
+    {0, "None Selected", "", {}, "", 0, 0.0f, 0, "", "", "", "", Ejection::kEachShot, 0, false},
+    {1,
+     "12-ga. Over and Under",
+     "2 Shots - Fastest Firing - Fast Reload",
+     {182, 142, 390, 33},
+     "Over & Under",
+     2,
+     2.9f,
+     10,
+     "s1",
+     "r1",
+     "k1",
+     "\\art\\g1.bmp",
+     Ejection::kBrokenOpen,
+     0,
+     false},
+    {2,
+     "12-ga. Pump Action",
+     "3 Shots - Slow Firing - Slow Reload",
+     {170, 176, 402, 29},
+     "Pump Action",
+     3,
+     4.7f,
+     12,
+     "s2",
+     "r2",
+     "k2",
+     "\\art\\g2.bmp",
+     Ejection::kEachShot,
+     10,
+     true},
+    {3,
+     "12-ga. Automatic",
+     "3 Shots - Fast Firing - Fast Reload",
+     {162, 204, 390, 30},
+     "Automatic",
+     3,
+     2.9f,
+     6,
+     "s3",
+     "r3",
+     "k3",
+     "\\art\\g3.bmp",
+     Ejection::kEachShot,
+     8,
+     false},
 }};
 
 // The gun the arcade hands out when none was chosen.

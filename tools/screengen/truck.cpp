@@ -8,6 +8,7 @@
 #include "props.h"
 #include "scenery.h"
 #include "screens.h"
+#include "tables/guns.h"
 
 namespace screens {
 
@@ -67,16 +68,21 @@ void Tailgate(Canvas& cv, int cover) {
     RoundRect(cr, lx, 240, 22, 14, 2);
     FillVGrad(cr, 240, Hex(0xE8C878), 254, Hex(0x8A6A28));
   }
-  // Three guns on their rows, muzzles to the right, with brass name plates.
+  // The guns on their rows, muzzles to the right, with brass name plates:
+  // the rows the game's click areas cover.
   struct Row {
     int type;
     double x, y, w, h;
     const char* name;
   };
-  const Row rows[] = {{1, 182, 142, 390, 33, "Over & Under"},
-                      {2, 170, 176, 402, 29, "Pump Action"},
-                      {3, 162, 204, 390, 30, "Automatic"}};
-  for (const Row& r : rows) {
+  for (int type = 1; type <= rw::guns::kCount; ++type) {
+    const rw::guns::Gun& g = rw::guns::kTable[static_cast<size_t>(type)];
+    const Row r{type,
+                static_cast<double>(g.caseRow.left),
+                static_cast<double>(g.caseRow.top),
+                static_cast<double>(g.caseRow.width),
+                static_cast<double>(g.caseRow.height),
+                g.plate};
     // A faint groove cut in the felt for each gun.
     RoundRect(cr, r.x, r.y + 3, r.w, r.h - 6, 6);
     cairo_set_source_rgba(cr, 0, 0.05, 0, 0.22);
