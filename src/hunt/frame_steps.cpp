@@ -182,10 +182,11 @@ void DrawFeathers(FrmMain& w) {
   w.FeatherFrame += 1;
   if (w.FeatherFrame > 20) w.FeatherFrame = 0;
   const float pace = w.FramePace;
+  Canvas view = View(w);
   for (ParticleRecord& f : w.Feathers) {
     float t = Rnd() * 6;
-    View(w).Particle(CInt(f.X - w.ViewX), CInt(f.Y - w.ViewY), 2, 2, Sheet(w), CInt(t + 94),
-                     CInt(t + 148));
+    view.Particle(CInt(f.X - w.ViewX), CInt(f.Y - w.ViewY), 2, 2, Sheet(w), CInt(t + 94),
+                  CInt(t + 148));
     f.X = CInt(f.DriftX * pace + f.X);
     f.Y = CInt(f.Speed * pace + f.Y);
   }
@@ -198,13 +199,13 @@ void DrawSplash(FrmMain& w) {
   const int row = w.SplashFrame + w.SplashRowBase;
   const bool gravity = w.SplashFrame % 5 == 0;
   const int last = std::min<int>(w.SplashLast, static_cast<int>(w.Splash.size()) - 1);
+  Canvas view = View(w);
   for (int i = 0; i <= last; ++i) {
     SplashParticle& p = w.Splash[i];
     if (w.SplashWaterLine >= p.Y) {
       p.X += p.XSpeed * pace;
       p.Y += p.YSpeed * pace;
-      View(w).Particle(CInt(p.X - w.ViewX), CInt(p.Y - w.ViewY), p.Size, p.Size, Sheet(w), 541,
-                       row);
+      view.Particle(CInt(p.X - w.ViewX), CInt(p.Y - w.ViewY), p.Size, p.Size, Sheet(w), 541, row);
       if (gravity) p.YSpeed += pace;
     }
   }
@@ -410,18 +411,6 @@ void SlingOnto(Canvas& c) {
   }
 }
 
-// The sling's columns of the view change only with the bag and the cursor,
-// so they are composed once and copied while nothing changes. Left of them
-// only the label's leader and text are drawn, the same pixels every time.
-struct SlingCache {
-  const FrmMain* owner = nullptr;
-  const Pixel* alpha = nullptr;
-  std::array<BagEntry, 20> bag{};
-  int cursorX = 0, cursorY = 0;
-  Control scratch;
-  Surface columns;  // the sling's columns of scratch, packed close
-};
-
 bool SameBag(const std::array<BagEntry, 20>& a, const std::array<BagEntry, 20>& b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i].Species != b[i].Species || a[i].Sex != b[i].Sex || a[i].InBag != b[i].InBag)
@@ -445,13 +434,15 @@ void DrawGameSling(FrmMain& w) {
     SlingOnto(view);
     return;
   }
+  // The sling's columns are composed again only when they change (left of
+  // them only the label's leader and text are drawn, the same pixels every
+  // time).
   const Surface& alpha = w.picAlpha.pic;
-  static SlingCache cache;
+  SlingCache& cache = SlingCacheOf(w);
   bool rebuilt = false;
-  if (cache.owner != &w || cache.alpha != alpha.Data() || !SameBag(cache.bag, w.GameBag) ||
+  if (cache.alpha != alpha.Data() || !SameBag(cache.bag, w.GameBag) ||
       cache.cursorX != w.SlingCursorX || cache.cursorY != w.SlingCursorY) {
     rebuilt = true;
-    cache.owner = &w;
     cache.alpha = alpha.Data();
     cache.bag = w.GameBag;
     cache.cursorX = w.SlingCursorX;

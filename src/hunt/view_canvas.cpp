@@ -38,7 +38,6 @@ struct ParticleOp {
 };
 
 struct Recorder {
-  const FrmMain* owner = nullptr;
   bool recording = false;
   // Columns from here to the right edge are covered later in the frame (by
   // the game sling), so what would be drawn there before is left out.
@@ -50,42 +49,13 @@ struct Recorder {
   std::vector<int> particleFirst, particleFill, bandParticles;
 };
 
-Recorder g_recorder;
-
 // The view's sling columns as the sling last left them, but for the rows
 // drawn over since.
 struct KeptColumns {
-  const FrmMain* owner = nullptr;
   const Pixel* pixels = nullptr;
   bool kept = false;
   int dirtyTop = 0, dirtyBottom = 0;
 };
-KeptColumns g_kept;
-
-// Something is drawn onto columns left .. right - 1, rows top .. bottom - 1.
-inline void Touch(const Canvas& c, int left, int right, int top, int bottom) {
-  KeptColumns& k = g_kept;
-  if (!k.kept || k.owner != &c.w || &c.dest != &c.w.picPlay) return;
-  if (right <= kSlingColumn || left >= kViewWidth) return;
-  top = std::max(top, 0);
-  bottom = std::min(bottom, kViewHeight);
-  if (bottom <= top) return;
-  if (k.dirtyBottom <= k.dirtyTop) {
-    k.dirtyTop = top;
-    k.dirtyBottom = bottom;
-  } else {
-    k.dirtyTop = std::min(k.dirtyTop, top);
-    k.dirtyBottom = std::max(k.dirtyBottom, bottom);
-  }
-}
-inline Recorder& Rec() {
-  return g_recorder;
-}
-
-bool Recording(const Canvas& c) {
-  const Recorder& r = Rec();
-  return r.recording && r.owner == &c.w && &c.dest == &c.w.picPlay;
-}
 
 // A block cut to the first rows of its target; false when nothing is left.
 inline bool CutToRows(int y, int& height, int rows) {
@@ -95,8 +65,8 @@ inline bool CutToRows(int y, int& height, int rows) {
 }
 
 // A block reaching into the covered columns needs only its part left of them.
-inline bool CutToCover(int x, int& width) {
-  const int cover = Rec().coverFrom;
+inline bool CutToCover(const Recorder& r, int x, int& width) {
+  const int cover = r.coverFrom;
   if (x >= cover) return false;
   if (x + width > cover) width = cover - x;
   return width > 0;
@@ -133,11 +103,11 @@ inline void ParticleRows(Surface& dst, int x, int y, int width, int height, cons
                src.Row(sy) + sx, static_cast<size_t>(src.Width()), width, height);
 }
 
-void Record(ViewOp op) {
+void Record(Recorder& r, ViewOp op) {
   op.top = std::max(op.top, 0);
   op.bottom = std::min(op.bottom, kViewHeight);
   if (op.bottom <= op.top) return;
-  Rec().ops.push_back(op);
+  r.ops.push_back(op);
 }
 
 // The part of an op within rows [b0, b1) of the view.
@@ -184,15 +154,45 @@ struct KeptViewCopy {
     uint64_t view = 0, srcTop = 0, srcBottom = 0;  // the rows' stamps after the copy
   } groups[kGroups];
 };
-KeptViewCopy g_viewCopy;
+
+}  // namespace
+
+struct FrameCanvas {
+  Recorder recorder;
+  KeptColumns kept;
+  KeptViewCopy viewCopy;
+  SlingCache sling;
+};
+
+namespace {
+
+bool Recording(const Canvas& c) {
+  return c.frame && c.frame->recorder.recording;
+}
+
+// Something is drawn onto columns left .. right - 1, rows top .. bottom - 1.
+inline void Touch(const Canvas& c, int left, int right, int top, int bottom) {
+  if (!c.frame || !c.frame->kept.kept) return;
+  KeptColumns& k = c.frame->kept;
+  if (right <= kSlingColumn || left >= kViewWidth) return;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kViewHeight);
+  if (bottom <= top) return;
+  if (k.dirtyBottom <= k.dirtyTop) {
+    k.dirtyTop = top;
+    k.dirtyBottom = bottom;
+  } else {
+    k.dirtyTop = std::min(k.dirtyTop, top);
+    k.dirtyBottom = std::max(k.dirtyBottom, bottom);
+  }
+}
 
 inline bool IsViewCopy(const ViewOp& op) {
   return op.kind == ViewOp::kBlock && op.rop == Rop::Copy && op.x == 0 && op.y == 0 &&
          op.height == kViewHeight;
 }
 
-void CopyViewRows(Surface& view, const ViewOp& op, int b0, int b1) {
-  KeptViewCopy& k = g_viewCopy;
+void CopyViewRows(KeptViewCopy& k, Surface& view, const ViewOp& op, int b0, int b1) {
   if (k.viewId != view.Id() || k.srcId != op.src->Id() || k.sx != op.sx || k.sy != op.sy ||
       k.width != op.width) {
     k = KeptViewCopy{view.Id(), op.src->Id(), op.sx, op.sy, op.width, {}};
@@ -288,8 +288,8 @@ int DrawParticles(Surface& view, const Recorder& r, const ViewOp& op, int next, 
 }
 
 // Draws what was recorded, band by band, each band's ops in their order.
-void Replay(FrmMain& w) {
-  Recorder& r = Rec();
+void Replay(FrameCanvas& f, Surface& view) {
+  Recorder& r = f.recorder;
   if (r.ops.empty()) return;
   SortIntoBands(
       r.ops, [](const ViewOp& op) { return std::pair(op.top, op.bottom); }, r.bandFirst, r.bandFill,
@@ -297,7 +297,6 @@ void Replay(FrmMain& w) {
   SortIntoBands(
       r.particles, [](const ParticleOp& p) { return std::pair<int, int>(p.y, p.y + p.height); },
       r.particleFirst, r.particleFill, r.bandParticles);
-  Surface& view = ViewSurface(w);
   SheetColumn column;
   for (int b = 0; b < kBands; ++b) {
     const int b0 = b * kBandRows, b1 = std::min(b0 + kBandRows, kViewHeight);
@@ -308,7 +307,7 @@ void Replay(FrmMain& w) {
       const ViewOp& op = r.ops[r.bandOps[k]];
       if (op.kind != ViewOp::kParticles) {
         if (IsViewCopy(op))
-          CopyViewRows(view, op, b0, b1);
+          CopyViewRows(f.viewCopy, view, op, b0, b1);
         else
           DrawPart(view, op, b0, b1);
         continue;
@@ -324,17 +323,28 @@ void Replay(FrmMain& w) {
 
 }  // namespace
 
+FrameCanvas& FrameCanvasOf(FrmMain& w) {
+  if (!w.frameCanvas)
+    w.frameCanvas = decltype(w.frameCanvas)(new FrameCanvas, [](FrameCanvas* f) { delete f; });
+  return *w.frameCanvas;
+}
+
+SlingCache& SlingCacheOf(FrmMain& w) {
+  return FrameCanvasOf(w).sling;
+}
+
 Canvas View(FrmMain& w) {
-  return Canvas{w, w.picPlay, kViewHeight};
+  return Canvas{w, w.picPlay, kViewHeight, &FrameCanvasOf(w)};
 }
 
 void Canvas::Copy(int x, int y, int width, int height, const Surface& src, int sx, int sy,
                   Rop rop) {
   if (width <= 0 || !CutToRows(y, height, rows)) return;
-  if (Recording(*this) && !CutToCover(x, width)) return;
+  if (Recording(*this) && !CutToCover(frame->recorder, x, width)) return;
   Touch(*this, x, x + width, y, y + height);
   if (Recording(*this)) {
-    Record({ViewOp::kBlock, rop, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
+    Record(frame->recorder,
+           {ViewOp::kBlock, rop, x, y, width, height, &src, 0, 0, sx, sy, 0, y, y + height});
     return;
   }
   Blt(dest.pic, x, y, width, height, src, sx, sy, rop);
@@ -343,11 +353,11 @@ void Canvas::Copy(int x, int y, int width, int height, const Surface& src, int s
 void Canvas::Masked(int x, int y, int width, int height, const Surface& sheet, int mx, int my,
                     int sx, int sy) {
   if (width <= 0 || !CutToRows(y, height, rows)) return;
-  if (Recording(*this) && !CutToCover(x, width)) return;
+  if (Recording(*this) && !CutToCover(frame->recorder, x, width)) return;
   Touch(*this, x, x + width, y, y + height);
   if (Recording(*this)) {
-    Record({ViewOp::kMasked, Rop::Copy, x, y, width, height, &sheet, mx, my, sx, sy, 0, y,
-            y + height});
+    Record(frame->recorder, {ViewOp::kMasked, Rop::Copy, x, y, width, height, &sheet, mx, my, sx,
+                             sy, 0, y, y + height});
     return;
   }
   BltMasked(dest.pic, x, y, width, height, sheet, mx, my, sx, sy);
@@ -355,12 +365,12 @@ void Canvas::Masked(int x, int y, int width, int height, const Surface& sheet, i
 
 void Canvas::Particle(int x, int y, int width, int height, const Surface& src, int sx, int sy) {
   const bool recording = Recording(*this);
-  const int columns = recording ? Rec().coverFrom : dest.pic.Width();
+  const int columns = recording ? frame->recorder.coverFrom : dest.pic.Width();
   if (!ClipParticle(dest.pic, rows, columns, x, y, width, height, src, sx, sy)) return;
   Touch(*this, x, x + width, y, y + height);
   if (recording) {
     // Particles drawn one after another from one sheet go into one batch.
-    Recorder& r = Rec();
+    Recorder& r = frame->recorder;
     const int index = static_cast<int>(r.particles.size());
     r.particles.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y),
                            static_cast<int16_t>(width), static_cast<int16_t>(height),
@@ -374,7 +384,7 @@ void Canvas::Particle(int x, int y, int width, int height, const Surface& src, i
         return;
       }
     }
-    Record({ViewOp::kParticles, Rop::Copy, 0, 0, 0, 0, &src, index, 1, 0, 0, 0, y, y + height});
+    Record(r, {ViewOp::kParticles, Rop::Copy, 0, 0, 0, 0, &src, index, 1, 0, 0, 0, y, y + height});
     return;
   }
   ParticleRows(dest.pic, x, y, width, height, src, sx, sy);
@@ -395,18 +405,18 @@ void Canvas::LineTo(int x1, int y1, int x2, int y2, Pixel colour) {
   Touch(*this, std::min(x1, x2), std::max(x1, x2) + 1, std::min(y1, y2), std::max(y1, y2) + 1);
   if (Recording(*this)) {
     if (y1 == y2 || x1 == x2) {
-      Record({ViewOp::kLine, Rop::Copy, x1, y1, x2, y2, nullptr, 0, 0, 0, 0, colour,
-              std::min(y1, y2), std::max(y1, y2) + 1});
+      Record(frame->recorder, {ViewOp::kLine, Rop::Copy, x1, y1, x2, y2, nullptr, 0, 0, 0, 0,
+                               colour, std::min(y1, y2), std::max(y1, y2) + 1});
       return;
     }
-    Replay(w);  // a slanting line is drawn at once, after what came before
+    Replay(*frame, dest.pic);  // a slanting line is drawn at once, after what came before
   }
   Line(dest.pic, x1, y1, x2, y2, colour);
 }
 
 void Canvas::Text(std::string_view text, int x, int y) {
   // Text is drawn at once, after everything recorded before it.
-  if (Recording(*this)) Replay(w);
+  if (Recording(*this)) Replay(*frame, dest.pic);
   Touch(*this, x, x + 14 * static_cast<int>(text.size()), y, y + 14);
   DrawText(w, text, static_cast<Integer>(x), static_cast<Integer>(y), dest);
 }
@@ -435,40 +445,39 @@ void ViewBltMasked(FrmMain& w, int x, int y, int width, int height, const Surfac
 }
 
 void BeginViewDrawing(FrmMain& w) {
-  Recorder& r = Rec();
-  if (r.recording && r.owner == &w) Replay(w);
-  // Another window's frame that was never finished is dropped.
-  r.ops.clear();
-  r.particles.clear();
-  r.owner = &w;
+  FrameCanvas& f = FrameCanvasOf(w);
+  Recorder& r = f.recorder;
+  // A frame never finished is drawn before the next one starts.
+  if (r.recording) Replay(f, ViewSurface(w));
   r.recording = true;
   r.coverFrom = w.SlingShown && SlingCoversItsColumns(w) ? kSlingColumn : kViewWidth;
 }
 
 bool KeptSlingColumns(FrmMain& w, int& dirtyTop, int& dirtyBottom) {
-  const KeptColumns& k = g_kept;
-  if (!k.kept || k.owner != &w || k.pixels != std::as_const(ViewSurface(w)).Data()) return false;
+  const KeptColumns& k = FrameCanvasOf(w).kept;
+  if (!k.kept || k.pixels != std::as_const(ViewSurface(w)).Data()) return false;
   dirtyTop = k.dirtyTop;
   dirtyBottom = k.dirtyBottom;
   return true;
 }
 
 void KeepSlingColumns(FrmMain& w) {
-  g_kept = KeptColumns{&w, std::as_const(ViewSurface(w)).Data(), true, 0, 0};
+  FrameCanvasOf(w).kept = KeptColumns{std::as_const(ViewSurface(w)).Data(), true, 0, 0};
 }
 
 void ForgetSlingColumns(FrmMain& w) {
-  g_kept.kept = false;
+  FrameCanvasOf(w).kept.kept = false;
 }
 
 void UncoverViewColumns(FrmMain& w) {
-  Rec().coverFrom = kViewWidth;
+  FrameCanvasOf(w).recorder.coverFrom = kViewWidth;
 }
 
 void FlushViewDrawing(FrmMain& w) {
-  Recorder& r = Rec();
-  if (!r.recording || r.owner != &w) return;
-  Replay(w);
+  FrameCanvas& f = FrameCanvasOf(w);
+  Recorder& r = f.recorder;
+  if (!r.recording) return;
+  Replay(f, ViewSurface(w));
   r.recording = false;
   r.coverFrom = kViewWidth;
 }

@@ -9,6 +9,7 @@
 // is exactly the one drawn at once.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/surface.h"
@@ -16,10 +17,30 @@
 
 namespace rw {
 
+// The view's sling columns as DrawGameSling last composed them: they change
+// only with the bag and the cursor, so they are composed once and copied
+// while nothing changes.
+struct SlingCache {
+  const Pixel* alpha = nullptr;  // the picAlpha they were composed from
+  std::array<BagEntry, 20> bag{};
+  int cursorX = 0, cursorY = 0;
+  Control scratch;
+  Surface columns;  // the sling's columns of scratch, packed close
+};
+
+// The window's frame machinery (FrmMain::frameCanvas): the drawing held
+// back during a frame, what the view and its sling columns still hold from
+// the frame before, and the sling's composed columns.
+FrameCanvas& FrameCanvasOf(FrmMain& w);
+SlingCache& SlingCacheOf(FrmMain& w);
+
 struct Canvas {
   FrmMain& w;
   Control& dest;
   int rows;  // the rows that may be drawn: 360 for the view
+  // The window's frame machinery when dest is its view; null for any other
+  // surface, which is always drawn at once.
+  FrameCanvas* frame = nullptr;
 
   void Copy(int x, int y, int width, int height, const Surface& src, int sx, int sy,
             Rop rop = Rop::Copy);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/controls.h"
@@ -14,6 +15,8 @@
 #include "state/game_state.h"
 
 namespace rw {
+
+struct FrameCanvas;  // hunt/view_canvas.h
 
 class FrmMain : public GameState {
  public:
@@ -72,6 +75,10 @@ class FrmMain : public GameState {
   // The window's unload handler (the shell's Form_QueryUnload), run by
   // UnloadAndEnd before the program ends: the display mode goes back.
   std::function<void()> queryUnload;
+
+  // What this window's hunting frames keep back and keep from one frame to
+  // the next (hunt/view_canvas.h), made by the first frame drawn.
+  std::unique_ptr<FrameCanvas, void (*)(FrameCanvas*)> frameCanvas{nullptr, nullptr};
 };
 
 // ---- window services used by every subsystem (state/window_services.cpp) ----

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A frame drawn band by band is the very picture drawn at once, and nothing
 // drawn on the view reaches the control panel below it.
+#include <functional>
 #include <random>
 
 #include "hunt/flock.h"
@@ -211,6 +212,84 @@ TEST_F(ViewDrawingTest, AStillViewRewritesOnlyTheRowsThatChange) {
   f.ViewX += 1;
   ComposeHuntFrame(f, locals);
   for (int x : {0, 99, 639}) EXPECT_EQ(GetPixel(view, x, 5), GetPixel(land, 1001 + x, 405)) << x;
+}
+
+// A frame in the loop's steps, with `between` done after the birds, while
+// the frame is still held back.
+void ComposeWithBreak(FrmMain& w, HuntFrameLocals& locals, const std::function<void()>& between) {
+  PaceStep(w, locals.pacer);
+  BeginViewDrawing(w);
+  CopyViewToWork(w);
+  FlockSetupIfGone(w, locals.flock);
+  FlockScaleStep(w, locals.flock);
+  for (int i = 0; i < 20; ++i) BirdStep(w, locals.flock, i);
+  between();
+  DrawWeather(w);
+  DrawFeathers(w);
+  DrawSplash(w);
+  GunStep(w, ResolveShotOther, &locals.flock.BirdsGone);
+  ReloadBannerStep(w);
+  ShellEjectionStep(w);
+  RecoilDecayStep(w);
+  if (w.SlingShown) DrawGameSling(w);
+  DrawRangeGauge(w, locals.GaugeColour);
+  DrawRefusedReload(w);
+  PresentFrame(w);
+}
+
+// Two windows, each drawing its frames while the other draws its own (one
+// whole frame of the second in the middle of every frame of the first),
+// draw the very pictures each draws alone.
+TEST_F(ViewDrawingTest, TwoWindowsDrawTheirOwnFrames) {
+  const Scene sceneA{true, true, true, false, true}, sceneB{true, false, false, true, false};
+  constexpr int kFrames = 6;
+  using Frames = std::vector<std::vector<Pixel>>;
+  auto view = [](const FrmMain& f) {
+    return std::vector<Pixel>(f.picPlay.pic.Data(), f.picPlay.pic.Data() + 640 * 480);
+  };
+  auto start = [](FrmMain& f, const Scene& sc, HuntFrameLocals& locals) {
+    SeedRandom(5);
+    SetScene(f, sc);
+    locals.flock.FlockSize = 19;
+  };
+  Frames aloneA, aloneB;
+  {
+    FrmMain a;
+    HuntFrameLocals locals;
+    start(a, sceneA, locals);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Change(a, frame);
+      SeedRandom(77 + frame);
+      ComposeWithBreak(a, locals, [&] { SeedRandom(500 + frame); });
+      aloneA.push_back(view(a));
+    }
+  }
+  {
+    FrmMain b;
+    HuntFrameLocals locals;
+    start(b, sceneB, locals);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      SeedRandom(900 + frame);
+      ComposeHuntFrame(b, locals);
+      aloneB.push_back(view(b));
+    }
+  }
+
+  FrmMain a, b;
+  HuntFrameLocals localsA, localsB;
+  start(a, sceneA, localsA);
+  start(b, sceneB, localsB);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Change(a, frame);
+    SeedRandom(77 + frame);
+    ComposeWithBreak(a, localsA, [&] {
+      SeedRandom(900 + frame);
+      ComposeHuntFrame(b, localsB);
+      EXPECT_TRUE(view(b) == aloneB[frame]) << "window b, frame " << frame;
+      SeedRandom(500 + frame);
+    });
+    EXPECT_TRUE(view(a) == aloneA[frame]) << "window a, frame " << frame;
+  }
 }
 
 TEST_F(ViewDrawingTest, NothingReachesThePanel) {
