@@ -142,7 +142,9 @@ TEST(ScriptParse, ErrorsNameTheirLine) {
       "down L 1.5 2\n"       // 11 not whole
       "quit now\n"           // 12 extra
       "type \xE2\x82\xAC\n"  // 13 euro sign: not Latin-1
-      "move 99999999 0\n";   // 14 out of range
+      "move 99999999 0\n"    // 14 out of range
+      "type caf\xE9\n"       // 15 a Latin-1 byte: not UTF-8
+      "key \xC1\x81\n";      // 16 an overlong 'A': not UTF-8
   std::vector<ScriptError> errors;
   auto lines = ParseScript(script, errors);
   EXPECT_EQ(lines.size(), 1u);
@@ -151,7 +153,7 @@ TEST(ScriptParse, ErrorsNameTheirLine) {
     bad.push_back(e.line);
     EXPECT_FALSE(e.message.empty());
   }
-  EXPECT_EQ(bad, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(bad, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
 TEST(ScriptParse, JunkNeverCrashes) {

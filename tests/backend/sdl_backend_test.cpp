@@ -153,6 +153,7 @@ TEST_F(SdlBackendTest, KeysAndTypedCharactersAsTheGameKnowsThem) {
   PushText("y");
   PushKey(SDLK_F13);                  // no code of the game's: dropped
   PushText("\xC3\xA9\xE2\x82\xAC,");  // é, the euro sign (not Latin-1), comma
+  PushText("\xC1\x81\xA9\xF8z");      // an overlong 'A', two stray bytes: only z
   PushKey(SDLK_ESCAPE);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -173,7 +174,7 @@ TEST_F(SdlBackendTest, KeysAndTypedCharactersAsTheGameKnowsThem) {
         break;
     }
   }
-  EXPECT_EQ(seen, "down13 char13 down89 char121 char233 char44 down27 char27 quit");
+  EXPECT_EQ(seen, "down13 char13 down89 char121 char233 char44 char122 down27 char27 quit");
 }
 
 TEST_F(SdlBackendTest, PresentsAtMostOncePerRefreshYetShowsTheLastFrame) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/ascii.h"
+#include "engine/utf8.h"
 
 namespace rw {
 namespace {
@@ -54,33 +55,16 @@ bool ParseSeconds(std::string_view s, double& out) {
          out <= 86400.0 * 365;
 }
 
-// Script files are UTF-8; the game's text is single-byte (Latin-1). A byte
-// that does not start a valid sequence is taken as a Latin-1 character.
+// Script files are UTF-8; the game's text is single-byte (Latin-1). False
+// when the text holds a character beyond Latin-1 or bytes that are not
+// UTF-8 (which read as U+FFFD).
 bool ToLatin1(std::string_view s, std::string& out) {
   out.clear();
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    bool valid = len > 0 && i + len <= s.size();
-    unsigned code = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; valid && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (cc & 0x3F);
-    }
-    if (!valid) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    if (code > 0xFF) return false;
-    out += static_cast<char>(code);
-    i += len;
+  while (!s.empty()) {
+    const Utf8Char c = DecodeUtf8(s);
+    if (c.code > 0xFF) return false;
+    out += static_cast<char>(c.code);
+    s.remove_prefix(c.length);
   }
   return true;
 }
@@ -163,7 +147,7 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
       if (rest.empty()) {
         fail("type needs a text");
       } else if (!ToLatin1(rest, line.text)) {
-        fail("type: a character outside Latin-1");
+        fail("type: a character outside Latin-1, or bytes that are not UTF-8");
       } else {
         line.op = ScriptLine::Op::Type;
         lines.push_back(std::move(line));
@@ -229,7 +213,7 @@ std::vector<ScriptLine> ParseScript(std::string_view text, std::vector<ScriptErr
       if (args(1)) {
         std::string name;
         if (!ToLatin1(w[1], name)) {
-          fail("key: a character outside Latin-1");
+          fail("key: a character outside Latin-1, or bytes that are not UTF-8");
         } else if (name.size() == 1) {
           line.op = ScriptLine::Op::Key;
           line.text = name;

@@ -16,9 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/msgbox_draw.h"
+#include "engine/utf8.h"
 #include "platform/display_scale.h"
 #include "platform/image/image_io.h"
 #include "platform/paths.h"
@@ -549,32 +551,16 @@ bool SdlBackend::Translate(const SDL_Event& e) {
       return true;
     }
     case SDL_TEXTINPUT: {
-      // The game's text is single-byte: characters beyond Latin-1 are left out.
-      const auto* p = reinterpret_cast<const unsigned char*>(e.text.text);
+      // The game's text is single-byte: characters beyond Latin-1, and bytes
+      // that are not UTF-8 (read as U+FFFD), are left out.
       bool any = false;
-      while (*p) {
-        unsigned code = *p;
-        int len = 1;
-        if ((code & 0xE0) == 0xC0)
-          code &= 0x1F, len = 2;
-        else if ((code & 0xF0) == 0xE0)
-          code &= 0x0F, len = 3;
-        else if ((code & 0xF8) == 0xF0)
-          code &= 0x07, len = 4;
-        bool valid = true;
-        for (int k = 1; k < len; ++k) {
-          if ((p[k] & 0xC0) != 0x80) {
-            valid = false;
-            len = k;
-            break;
-          }
-          code = (code << 6) | (p[k] & 0x3F);
-        }
-        p += len;
-        if (!valid || code > 0xFF || code < 0x20) continue;
+      for (std::string_view text = e.text.text; !text.empty();) {
+        const Utf8Char c = DecodeUtf8(text);
+        text.remove_prefix(c.length);
+        if (c.code > 0xFF || c.code < 0x20) continue;
         InputEvent ch;
         ch.kind = InputEvent::Kind::Char;
-        ch.ch = static_cast<int>(code);
+        ch.ch = static_cast<int>(c.code);
         ch.shift = ShiftNow();
         queue_.push_back(ch);
         any = true;
