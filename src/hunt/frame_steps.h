@@ -10,8 +10,9 @@
 // Every frame is composed straight into the view: the top 640 x 360 pixels
 // of picPlay. Nothing reaches the screen before the yield, so the player
 // still never sees a half-drawn frame, and the frame costs one copy less.
-// Draw into the view only through ViewBlt, ViewBltMasked and ViewLine: they
-// keep to the 360 rows of the view and never touch the control panel below.
+// Draw into the view only through View(w) (view_canvas.h) and ViewBltMasked:
+// they keep to the 360 rows of the view and never touch the control panel
+// below.
 #pragma once
 
 #include "engine/surface.h"
