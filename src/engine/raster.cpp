@@ -189,8 +189,9 @@ __attribute__((always_inline)) inline void Rows(Pixel* __restrict d, ptrdiff_t d
 // entry for every row, and the view is 360 of them. Like the kernels above,
 // a row's first and last vectors are loaded first and stored last, the ones
 // between go on the destination's 32-byte boundaries.
-RW_HOT void CopyBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
-                      int w, int h) {
+__attribute__((always_inline)) inline void CopyRows(Pixel* __restrict d, ptrdiff_t ds,
+                                                    const Pixel* __restrict s, ptrdiff_t ss, int w,
+                                                    int h) {
   const int last = w - 8;
   const int a = ToAlignment(d, ds);
   for (int j = 0; j < h; ++j, d += ds, s += ss) {
@@ -209,21 +210,53 @@ RW_HOT void CopyBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict
   }
 }
 
-// Each takes a whole block so the ISA dispatch happens once per sprite, not
-// once per row. Strides are in pixels.
-RW_HOT void AndBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
-                     int w, int h) {
-  Rows<AndOp>(d, ds, s, s, ss, w, h);
-}
+// Each kernel takes a whole block, so the choice of kind is made once per
+// sprite, not once per row, and is built for the baseline and for AVX2.
+// Strides are in pixels.
+#define RW_BLOCK_KERNEL RW_TWO_KINDS
 
-RW_HOT void OrBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
-                    int w, int h) {
-  Rows<OrOp>(d, ds, s, s, ss, w, h);
-}
+RW_BLOCK_KERNEL(CopyBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss, int w,
+                 int h),
+                { CopyRows(d, ds, s, ss, w, h); })
+RW_BLOCK_KERNEL(AndBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss, int w,
+                 int h),
+                { Rows<AndOp>(d, ds, s, s, ss, w, h); })
+RW_BLOCK_KERNEL(OrBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss, int w,
+                 int h),
+                { Rows<OrOp>(d, ds, s, s, ss, w, h); })
+RW_BLOCK_KERNEL(MaskPaintBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                 const Pixel* __restrict s, ptrdiff_t ss, int w, int h),
+                { Rows<MaskPaintOp>(d, ds, m, s, ss, w, h); })
 
-RW_HOT void MaskPaintBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
-                           const Pixel* __restrict s, ptrdiff_t ss, int w, int h) {
-  Rows<MaskPaintOp>(d, ds, m, s, ss, w, h);
+// The kernels for a block by the kind in use.
+void AndBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return AndBlockAvx2(d, ds, s, ss, w, h);
+#endif
+  AndBlockPlain(d, ds, s, ss, w, h);
+}
+void OrBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return OrBlockAvx2(d, ds, s, ss, w, h);
+#endif
+  OrBlockPlain(d, ds, s, ss, w, h);
+}
+void MaskPaintBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss, int w,
+                    int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return MaskPaintBlockAvx2(d, ds, m, s, ss, w, h);
+#endif
+  MaskPaintBlockPlain(d, ds, m, s, ss, w, h);
+}
+void CopyBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return CopyBlockAvx2(d, ds, s, ss, w, h);
+#endif
+  CopyBlockPlain(d, ds, s, ss, w, h);
 }
 
 // ---- sprite cells by spans ------------------------------------------------
@@ -493,19 +526,43 @@ __attribute__((always_inline)) inline void Spans(Pixel* __restrict d, ptrdiff_t 
   }
 }
 
-// The ISA dispatch once per sprite.
-RW_HOT void SpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
-                      const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
-                      int c1, int h) {
-  Spans<MaskPaintSpans>(d, ds, m, s, ss, rows, w, c0, c1, h);
+// The kind chosen once per sprite. The spans' edges are too short for
+// 64-byte vectors to help: AVX-512 runs the AVX2 kernels here.
+RW_BLOCK_KERNEL(SpanBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                 const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
+                 int c1, int h),
+                { Spans<MaskPaintSpans>(d, ds, m, s, ss, rows, w, c0, c1, h); })
+RW_BLOCK_KERNEL(MaskSpanBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m, ptrdiff_t ss,
+                 const CellRow* rows, int w, int c0, int c1, int h),
+                { Spans<MaskSpans>(d, ds, m, m, ss, rows, w, c0, c1, h); })
+RW_BLOCK_KERNEL(PictureSpanBlock,
+                (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s, ptrdiff_t ss,
+                 const CellRow* rows, int w, int c0, int c1, int h),
+                { Spans<PictureSpans>(d, ds, s, s, ss, rows, w, c0, c1, h); })
+
+void SpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
+               const CellRow* rows, int w, int c0, int c1, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return SpanBlockAvx2(d, ds, m, s, ss, rows, w, c0, c1, h);
+#endif
+  SpanBlockPlain(d, ds, m, s, ss, rows, w, c0, c1, h);
 }
-RW_HOT void MaskSpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
-                          ptrdiff_t ss, const CellRow* rows, int w, int c0, int c1, int h) {
-  Spans<MaskSpans>(d, ds, m, m, ss, rows, w, c0, c1, h);
+void MaskSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, ptrdiff_t ss, const CellRow* rows, int w,
+                   int c0, int c1, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain) return MaskSpanBlockAvx2(d, ds, m, ss, rows, w, c0, c1, h);
+#endif
+  MaskSpanBlockPlain(d, ds, m, ss, rows, w, c0, c1, h);
 }
-RW_HOT void PictureSpanBlock(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict s,
-                             ptrdiff_t ss, const CellRow* rows, int w, int c0, int c1, int h) {
-  Spans<PictureSpans>(d, ds, s, s, ss, rows, w, c0, c1, h);
+void PictureSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, const CellRow* rows,
+                      int w, int c0, int c1, int h) {
+#if RW_X86
+  if (g_rasterIsa != RasterIsa::Plain)
+    return PictureSpanBlockAvx2(d, ds, s, ss, rows, w, c0, c1, h);
+#endif
+  PictureSpanBlockPlain(d, ds, s, ss, rows, w, c0, c1, h);
 }
 
 // The spans of one cell of one sheet generation: the cell's mask columns
@@ -687,7 +744,38 @@ bool BltBySpans(Pixel* d, ptrdiff_t ds, const Surface& src, const Block& b, int 
   return true;
 }
 
+#if RW_X86
+RasterIsa DetectRasterIsa() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512vl"))
+    return RasterIsa::Avx512;
+  if (__builtin_cpu_supports("avx2")) return RasterIsa::Avx2;
+  return RasterIsa::Plain;
+}
+#else
+RasterIsa DetectRasterIsa() {
+  return RasterIsa::Plain;
+}
+#endif
+
 }  // namespace
+
+RasterIsa g_rasterIsa = DetectRasterIsa();
+
+RasterIsa BestRasterIsa() {
+  static const RasterIsa best = DetectRasterIsa();
+  return best;
+}
+
+RasterIsa RasterIsaInUse() {
+  return g_rasterIsa;
+}
+
+RasterIsa UseRasterIsa(RasterIsa isa) {
+  g_rasterIsa = std::min(isa, BestRasterIsa());
+  return g_rasterIsa;
+}
 
 void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
   Block b{};

@@ -17,26 +17,21 @@
 #include "engine/surface.h"
 #include "engine/vector_pixels.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define RW_STRETCH_AVX2 1
-#else
-#define RW_STRETCH_AVX2 0
-#endif
-
 namespace rw {
 namespace {
 
-RW_HOT void GatherRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
-                      int n) {
-  for (int i = 0; i < n; ++i) d[i] = s[xt[i]];
-}
+RW_TWO_KINDS(GatherRow,
+             (Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt, int n),
+             {
+               for (int i = 0; i < n; ++i) d[i] = s[xt[i]];
+             })
 
 // A stretched row as runs of consecutive source pixels: enlarging repeats a
 // column now and then and copies straight runs between (41/40: runs of 40
 // or 41 pixels). runs holds (destination offset, source x, length) triples.
-RW_HOT void RunRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
-                   int count) {
+__attribute__((always_inline)) inline void RunRowImpl(Pixel* __restrict d,
+                                                      const Pixel* __restrict s,
+                                                      const int32_t* __restrict runs, int count) {
   for (int r = 0; r < count; ++r, runs += 3) {
     Pixel* to = d + runs[0];
     const Pixel* from = s + runs[1];
@@ -55,8 +50,10 @@ RW_HOT void RunRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t
 // needs: a run's last vector spills past its end into the columns of the
 // runs after it, which write over it in turn. Only runs whose spill stays
 // inside both rows come here; RunRow makes the rest exactly.
-RW_HOT void SpillRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
-                     int count, int vectors) {
+__attribute__((always_inline)) inline void SpillRowImpl(Pixel* __restrict d,
+                                                        const Pixel* __restrict s,
+                                                        const int32_t* __restrict runs, int count,
+                                                        int vectors) {
   for (int r = 0; r < count; ++r, runs += 3) {
     Pixel* to = d + runs[0];
     const Pixel* from = s + runs[1];
@@ -86,8 +83,11 @@ __attribute__((always_inline)) inline V8 Shuffle(V8 a, V8 b, V8 m) {
 // base[g] < 0 marks a group that does not fit (or would read past the
 // source row), done pixel by pixel. The last group sits flush with the
 // row's end, overlapping the one before (n >= 8).
-RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
-                       const int32_t* __restrict base, const Pixel* __restrict idx, int n) {
+__attribute__((always_inline)) inline void ShuffleRowImpl(Pixel* __restrict d,
+                                                          const Pixel* __restrict s,
+                                                          const int32_t* __restrict xt,
+                                                          const int32_t* __restrict base,
+                                                          const Pixel* __restrict idx, int n) {
   const int groups = (n + 7) / 8;
   for (int g = 0; g < groups; ++g) {
     const int i = std::min(8 * g, n - 8);
@@ -100,7 +100,20 @@ RW_HOT void ShuffleRow(Pixel* __restrict d, const Pixel* __restrict s, const int
   }
 }
 
-#if RW_STRETCH_AVX2
+RW_TWO_KINDS(RunRow,
+             (Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
+              int count),
+             { RunRowImpl(d, s, runs, count); })
+RW_TWO_KINDS(SpillRow,
+             (Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict runs,
+              int count, int vectors),
+             { SpillRowImpl(d, s, runs, count, vectors); })
+RW_TWO_KINDS(ShuffleRow,
+             (Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
+              const int32_t* __restrict base, const Pixel* __restrict idx, int n),
+             { ShuffleRowImpl(d, s, xt, base, idx, n); })
+
+#if RW_X86
 // The same rows with AVX2 on the processors that have it, by halves: the
 // four destination columns of each half of a group take their sources from
 // a window of W pixels (4 enlarging, 8 down to about half size, 16 down to
@@ -208,11 +221,52 @@ __attribute__((target("avx2"))) int LaneRowsFrom(const std::pair<Pixel*, const P
   return 1;
 }
 
-bool avx2Allowed = true;
+// With AVX-512, sixteen destination columns a step: from half size up
+// their sources lie within 32 consecutive pixels, two loads that one
+// two-register permute picks the sixteen from (one load and a one-register
+// permute where they lie within 16). at holds each group's window start,
+// idx its sixteen picks; the last group sits flush with the row's end.
+template <bool One>
+RW_AVX512 __attribute__((always_inline)) inline void Picks(Pixel* d, const Pixel* s, int32_t at,
+                                                           __m512i idx) {
+  const __m512i a = _mm512_loadu_si512(s + at);
+  const __m512i r = _mm512_permutex2var_epi32(a, idx, One ? a : _mm512_loadu_si512(s + at + 16));
+  _mm512_storeu_si512(d, r);
+}
 
-bool HaveAvx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes && avx2Allowed;
+// Rows at once (up to four), each group's picks read once for all of them.
+template <bool One, int Rows>
+RW_AVX512 void PickRows(Pixel* const* __restrict d, const Pixel* const* __restrict s,
+                        const int32_t* __restrict at, const Pixel* __restrict idx, int groups,
+                        int n) {
+  for (int g = 0; g < groups; ++g) {
+    const int i = std::min(16 * g, n - 16);
+    const __m512i x = _mm512_loadu_si512(idx + 16 * g);
+    for (int k = 0; k < Rows; ++k) Picks<One>(d[k] + i, s[k], at[g], x);
+  }
+}
+
+template <bool One>
+int PickRowsFrom(const std::pair<Pixel*, const Pixel*>* rows, size_t count,
+                 const int32_t* __restrict at, const Pixel* __restrict idx, int groups, int n) {
+  Pixel* d[4] = {};
+  const Pixel* s[4] = {};
+  int made = 0;
+  while (made < 4 && size_t(made) < count && rows[made].second) {
+    d[made] = rows[made].first;
+    s[made] = rows[made].second;
+    ++made;
+  }
+  if (made >= 4) {
+    PickRows<One, 4>(d, s, at, idx, groups, n);
+    return 4;
+  }
+  if (made >= 2) {
+    PickRows<One, 2>(d, s, at, idx, groups, n);
+    return 2;
+  }
+  PickRows<One, 1>(d, s, at, idx, groups, n);
+  return 1;
 }
 #endif
 
@@ -266,17 +320,6 @@ void Columns(int32_t* __restrict out, int n, int64_t from, int64_t i0, int64_t s
 
 }  // namespace
 
-// Tests hold the AVX2 rows and the plain ones to the same pixels; false
-// makes the stretch use the plain ones.
-void StretchUsesAvx2(bool on);
-void StretchUsesAvx2(bool on) {
-#if RW_STRETCH_AVX2
-  avx2Allowed = on;
-#else
-  (void)on;
-#endif
-}
-
 // Nearest neighbour as COLORONCOLOR does it: destination column i of the
 // w columns takes source column sx + floor(i * sw / w), and rows the same
 // way, so whole columns and rows are dropped (shrinking) or repeated
@@ -297,6 +340,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     from = &copy;
   }
   const int srcW = from->Width();
+  const bool avx2 = g_rasterIsa != RasterIsa::Plain;
 
   // Destination columns inside dst whose source column lies inside src.
   // The mapping is monotonic, so they form one run [i0, i1), found from
@@ -321,7 +365,9 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     Lanes4,
     Lanes8,
     Lanes8Near,
-    Lanes16
+    Lanes16,
+    Picks16,  // AVX-512, the sixteen sources within sixteen pixels
+    Picks32   // ... within 32
   } kind = Kind::Pick;
   int spilled = 0, vectors = 0;
   [[maybe_unused]] const Pixel* maskAt = nullptr;
@@ -360,8 +406,34 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
         ++spilled;
     }
   }
-#if RW_STRETCH_AVX2
-  if (kind == Kind::Pick && n >= 8 && HaveAvx2()) {
+#if RW_X86
+  // Every group of sixteen from one window of 32 (or 16) pixels inside the
+  // row, or none of them this way.
+  if (kind == Kind::Pick && n >= 16 && srcW >= 32 && g_rasterIsa == RasterIsa::Avx512) {
+    const int picks = (n + 15) / 16;
+    base.resize(static_cast<size_t>(picks));
+    idx.resize(static_cast<size_t>(picks) * 16);
+    int widest = 0;
+    bool fits = true;
+    for (int g = 0; g < picks && fits; ++g) {
+      const int i = std::min(16 * g, n - 16);
+      const int32_t b = std::min(xt[i], srcW - 32);
+      fits = xt[i + 15] - b < 32;
+      widest = std::max(widest, xt[i + 15] - xt[i]);
+      base[g] = b;
+    }
+    if (fits) {
+      const bool one = widest < 16;
+      for (int g = 0; g < picks; ++g) {
+        const int i = std::min(16 * g, n - 16);
+        if (one) base[g] = std::min(xt[i], srcW - 16);
+        for (int k = 0; k < 16; ++k) idx[16 * g + k] = Pixel(xt[i + k] - base[g]);
+      }
+      kind = one ? Kind::Picks16 : Kind::Picks32;
+      laneGroups = picks;
+    }
+  }
+  if (kind == Kind::Pick && n >= 8 && avx2) {
     // The widest span of four consecutive columns picks the window; one
     // period holds every span there is. From about two thirds of full size
     // up, a group's eight sources lie within twelve pixels and its second
@@ -485,7 +557,13 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       continue;
     }
     switch (kind) {
-#if RW_STRETCH_AVX2
+#if RW_X86
+      case Kind::Picks16:
+        k += PickRowsFrom<true>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n) - 1;
+        break;
+      case Kind::Picks32:
+        k += PickRowsFrom<false>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n) - 1;
+        break;
       case Kind::Lanes4:
         k += LaneRowsFrom<4>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
         break;
@@ -500,14 +578,27 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
         break;
 #endif
       case Kind::Runs:
-        SpillRow(d, srcRow, runs.data(), spilled, vectors);
-        RunRow(d, srcRow, runs.data() + 3 * spilled, static_cast<int>(runs.size() / 3) - spilled);
+        if (avx2) {
+          SpillRowAvx2(d, srcRow, runs.data(), spilled, vectors);
+          RunRowAvx2(d, srcRow, runs.data() + 3 * spilled,
+                     static_cast<int>(runs.size() / 3) - spilled);
+        } else {
+          SpillRowPlain(d, srcRow, runs.data(), spilled, vectors);
+          RunRowPlain(d, srcRow, runs.data() + 3 * spilled,
+                      static_cast<int>(runs.size() / 3) - spilled);
+        }
         break;
       case Kind::Shuffle:
-        ShuffleRow(d, srcRow, xt.data(), base.data(), idx.data(), n);
+        if (avx2)
+          ShuffleRowAvx2(d, srcRow, xt.data(), base.data(), idx.data(), n);
+        else
+          ShuffleRowPlain(d, srcRow, xt.data(), base.data(), idx.data(), n);
         break;
       default:
-        GatherRow(d, srcRow, xt.data(), n);
+        if (avx2)
+          GatherRowAvx2(d, srcRow, xt.data(), n);
+        else
+          GatherRowPlain(d, srcRow, xt.data(), n);
         break;
     }
   }

@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Eight pixels at a time for the raster loops: a vector type, unaligned
-// loads and stores, and the attribute that gives a hot kernel an AVX2 clone
-// picked when the program loads. Internal to the raster files.
+// loads and stores, the attributes that build a kernel for AVX2 or AVX-512
+// beside the baseline, and the kind of kernel in use. Internal to the raster
+// files.
 #pragma once
 
 #include <cstring>
 
+#include "engine/raster_isa.h"
 #include "engine/surface.h"
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define RW_HOT __attribute__((target_clones("avx2", "default")))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define RW_X86 1
+#define RW_AVX2 __attribute__((target("avx2")))
+#define RW_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 #else
-#define RW_HOT
+#define RW_X86 0
+#define RW_AVX2
+#define RW_AVX512
 #endif
 
+// A kernel built twice, name##Plain for the baseline and name##Avx2 (the
+// same code in 32-byte registers).
+#define RW_TWO_KINDS(name, params, body) \
+  void name##Plain params body RW_AVX2 void name##Avx2 params body
+
 namespace rw {
+
+// Set once at start-up to the widest kind the processor has (tests change
+// it); zero, the baseline, until then.
+extern RasterIsa g_rasterIsa;
 
 typedef Pixel V8 __attribute__((vector_size(32)));
 typedef Pixel V4 __attribute__((vector_size(16)));

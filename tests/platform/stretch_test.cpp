@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stretch's fast rows (lane permutes, long runs, gathers, and the plain
-// loops of processors without AVX2) held to the nearest-neighbour definition
+// The stretch's fast rows (AVX-512 and AVX2 lane permutes, long runs,
+// gathers, and the plain loops of processors without AVX2) held to the nearest-neighbour definition
 // pixel for pixel: every scale the flock's sheet takes and twice as many,
 // odd sizes, clipping on every side, and a surface stretched onto itself.
 #include <gtest/gtest.h>
@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/raster_isa.h"
 #include "engine/surface.h"
 
 namespace rw {
-
-void StretchUsesAvx2(bool on);
-
 namespace {
 
 Surface Noise(int w, int h, uint32_t seed) {
@@ -78,11 +76,14 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
              << "x" << c.h << ")";
 }
 
-// Both kinds of row, the processor's widest and the plain loops.
-class StretchRows : public ::testing::TestWithParam<bool> {
+// Every kind of row: AVX-512, AVX2 and the plain loops, each where the
+// processor has it.
+class StretchRows : public ::testing::TestWithParam<RasterIsa> {
  protected:
-  void SetUp() override { StretchUsesAvx2(GetParam()); }
-  void TearDown() override { StretchUsesAvx2(true); }
+  void SetUp() override {
+    if (UseRasterIsa(GetParam()) != GetParam()) GTEST_SKIP() << "not on this processor";
+  }
+  void TearDown() override { UseRasterIsa(BestRasterIsa()); }
 
   static void Check(const Case& c, uint32_t seed) {
     const Surface src = Noise(c.srcW, c.srcH, seed);
@@ -177,9 +178,12 @@ TEST_P(StretchRows, OntoItselfReadsTheOldPixels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Avx2AndPlain, StretchRows, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Avx2" : "Plain");
+INSTANTIATE_TEST_SUITE_P(EveryKind, StretchRows,
+                         ::testing::Values(RasterIsa::Avx512, RasterIsa::Avx2, RasterIsa::Plain),
+                         [](const ::testing::TestParamInfo<RasterIsa>& info) {
+                           return std::string(info.param == RasterIsa::Avx512 ? "Avx512"
+                                              : info.param == RasterIsa::Avx2 ? "Avx2"
+                                                                              : "Plain");
                          });
 
 }  // namespace
