@@ -13,8 +13,10 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
+#include "comfort/comfort.h"
 #include "hunt/frame_loop.h"
 #include "hunt/hunt.h"
 #include "platform/backend.h"
@@ -217,6 +219,63 @@ void BM_WorstHuntingFrame(benchmark::State& state) {
   state.counters["goal_x_memcpy"] = 3.0;
 }
 BENCHMARK(BM_WorstHuntingFrame)->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The player's comfort layer keeps the last picture shown (for the dimmed
+// pause picture and the volume bar) by copying it at every present: the
+// rows that changed (the 360 view rows while hunting), or a whole 640 x 480
+// picture on the plain path. Timed against a memcpy of the same bytes, in
+// the same alternation:
+//   x_memcpy  the copy's time over the memcpy's (goal: at most 1.3)
+void OverlayCopy(benchmark::State& state, bool rows) {
+  ComfortBackend comfort(std::make_unique<StillBackend>());
+  Surface window(640, 480);
+  Noise(window, 8);
+  const int changed = rows ? 360 : 480;
+  const size_t bytes = size_t(640) * changed * sizeof(Pixel);
+  std::vector<unsigned char> from(bytes, 1), to(bytes);
+  std::vector<const Pixel*> at(480);
+  std::vector<uint64_t> stamps(480);
+  std::vector<double> ratios;
+  bool copyFirst = true;
+  for (auto _ : state) {
+    // The view rows drawn again: new stamps on them, the others as shown.
+    for (int y = 0; y < changed; ++y) window.RowsForWrite(y, y + 1);
+    for (int y = 0; y < 480; ++y) {
+      at[size_t(y)] = std::as_const(window).Row(y);
+      stamps[size_t(y)] = window.RowStamp(y);
+    }
+    double tOverlay = 0, tCopy = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      auto t0 = Clock::now();
+      if ((pass == 0) == copyFirst) {
+        if (rows)
+          comfort.PresentRows(at.data(), stamps.data(), false);
+        else
+          comfort.Present(window, false);
+        benchmark::ClobberMemory();
+        tOverlay = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+      } else {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+        tCopy = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+      }
+    }
+    copyFirst = !copyFirst;
+    ratios.push_back(tOverlay / tCopy);
+    state.SetIterationTime(tOverlay * 1e-9);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["x_memcpy"] = ratios[ratios.size() / 2];
+  state.counters["goal_x_memcpy"] = 1.3;
+}
+void BM_OverlayViewRows(benchmark::State& state) {
+  OverlayCopy(state, true);
+}
+void BM_OverlayWholePicture(benchmark::State& state) {
+  OverlayCopy(state, false);
+}
+BENCHMARK(BM_OverlayViewRows)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OverlayWholePicture)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -239,9 +239,15 @@ def medians(name):
 def emit(figure, value, goal, limit, strict, note=""):
     met = value < limit if strict else value <= limit
     print(f"{figure}\t{value:.2f}\t{goal}\t{'yes' if met else 'no'}\t{note}")
-f = medians("frame.json").get("BM_WorstHuntingFrame")
+fr = medians("frame.json")
+f = fr.get("BM_WorstHuntingFrame")
 if f:
     emit("worst hunting frame, x memcpy of the frame", f["x_memcpy"], "<= 3.0", 3.0, False)
+# The comfort layer's copy of the picture it shows, at every present.
+for key, label in [("BM_OverlayViewRows", "comfort layer's copy, 360 changed rows, x memcpy"),
+                   ("BM_OverlayWholePicture", "comfort layer's copy, whole 640x480, x memcpy")]:
+    if key in fr:
+        emit(label, fr[key]["x_memcpy"], "<= 1.3", 1.3, False, "of the same bytes")
 r = medians("raster.json")
 if "BM_ViewCopy" in r:
     emit("view copy 640x360, x memcpy", r["BM_ViewCopy"]["x_memcpy"], "<= 1.3", 1.3, False)
