@@ -526,8 +526,78 @@ __attribute__((always_inline)) inline void Spans(Pixel* __restrict d, ptrdiff_t 
   }
 }
 
-// The kind chosen once per sprite. The spans' edges are too short for
-// 64-byte vectors to help: AVX-512 runs the AVX2 kernels here.
+#if RW_X86
+// With AVX-512, each part of a row is whole 64-byte vectors from its start
+// and one vector masked to the lanes left at its end: no vector is worked
+// twice and no branch depends on where a run ends within its last vector.
+// Masked lanes are neither read nor written.
+template <class Op>
+RW_AVX512 __attribute__((always_inline)) inline void WideMix(Pixel* d, const Pixel* m,
+                                                             const Pixel* s, int n) {
+  int i = 0;
+  for (; i + 16 <= n; i += 16)
+    _mm512_storeu_si512(d + i, Op::Mix(_mm512_loadu_si512(d + i), _mm512_loadu_si512(m + i),
+                                       _mm512_loadu_si512(s + i)));
+  if (i < n) {
+    const __mmask16 k = __mmask16((1u << (n - i)) - 1);
+    _mm512_mask_storeu_epi32(
+        d + i, k,
+        Op::Mix(_mm512_maskz_loadu_epi32(k, d + i), _mm512_maskz_loadu_epi32(k, m + i),
+                _mm512_maskz_loadu_epi32(k, s + i)));
+  }
+}
+
+template <class Op>
+RW_AVX512 __attribute__((always_inline)) inline void WideSolid(Pixel* d, const Pixel* s, int n) {
+  int i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(d + i, Op::Solid(_mm512_loadu_si512(s + i)));
+  if (i < n) {
+    const __mmask16 k = __mmask16((1u << (n - i)) - 1);
+    _mm512_mask_storeu_epi32(d + i, k, Op::Solid(_mm512_maskz_loadu_epi32(k, s + i)));
+  }
+}
+
+// Not the library's copy, which the compiler would otherwise call for the
+// solid run's loop of plain copies: a call a row costs more than the row.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RW_OWN_COPIES __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define RW_OWN_COPIES
+#endif
+
+template <class Op>
+RW_AVX512 RW_OWN_COPIES void WideSpans(Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
+                                       const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows,
+                                       int w, int c0, int c1, int h) {
+  if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
+    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+      const CellRow r = rows[j];
+      if (r.lo != r.copyLo) WideMix<Op>(d + r.lo, m + r.lo, s + r.lo, r.copyLo - r.lo);
+      if (r.hi != r.copyHi) WideMix<Op>(d + r.copyHi, m + r.copyHi, s + r.copyHi, r.hi - r.copyHi);
+      WideSolid<Op>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
+    }
+    return;
+  }
+  for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    const CellRow r = rows[j];
+    const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
+    if (a >= b) continue;
+    const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
+    if (cl > a) WideMix<Op>(d + (a - c0), m + a, s + a, cl - a);
+    if (b > ch) WideMix<Op>(d + (ch - c0), m + ch, s + ch, b - ch);
+    if (ch > cl) WideSolid<Op>(d + (cl - c0), s + cl, ch - cl);
+  }
+}
+#endif
+
+// From this width a cell's rows go in 64-byte vectors on AVX-512. A bird
+// (40) is quicker in the AVX2 kernels' fixed steps: its rows are a vector or
+// three, and the masked vector at each run's end costs more than the steps'
+// overlap (1.34 - 1.44 x memcpy against 1.17 - 1.20 for its fused pass); the
+// gun (140) is quicker in 64-byte vectors (0.35 against 0.39).
+constexpr int kWideSpansFrom = 64;
+
+// The kind chosen once per sprite.
 RW_BLOCK_KERNEL(SpanBlock,
                 (Pixel* __restrict d, ptrdiff_t ds, const Pixel* __restrict m,
                  const Pixel* __restrict s, ptrdiff_t ss, const CellRow* rows, int w, int c0,
@@ -545,6 +615,8 @@ RW_BLOCK_KERNEL(PictureSpanBlock,
 void SpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
                const CellRow* rows, int w, int c0, int c1, int h) {
 #if RW_X86
+  if (g_rasterIsa == RasterIsa::Avx512 && w > kWideSpansFrom)
+    return WideSpans<MaskPaintSpans>(d, ds, m, s, ss, rows, w, c0, c1, h);
   if (g_rasterIsa != RasterIsa::Plain) return SpanBlockAvx2(d, ds, m, s, ss, rows, w, c0, c1, h);
 #endif
   SpanBlockPlain(d, ds, m, s, ss, rows, w, c0, c1, h);
@@ -552,6 +624,8 @@ void SpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t
 void MaskSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, ptrdiff_t ss, const CellRow* rows, int w,
                    int c0, int c1, int h) {
 #if RW_X86
+  if (g_rasterIsa == RasterIsa::Avx512 && w > kWideSpansFrom)
+    return WideSpans<MaskSpans>(d, ds, m, m, ss, rows, w, c0, c1, h);
   if (g_rasterIsa != RasterIsa::Plain) return MaskSpanBlockAvx2(d, ds, m, ss, rows, w, c0, c1, h);
 #endif
   MaskSpanBlockPlain(d, ds, m, ss, rows, w, c0, c1, h);
@@ -559,6 +633,8 @@ void MaskSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* m, ptrdiff_t ss, const C
 void PictureSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, const CellRow* rows,
                       int w, int c0, int c1, int h) {
 #if RW_X86
+  if (g_rasterIsa == RasterIsa::Avx512 && w > kWideSpansFrom)
+    return WideSpans<PictureSpans>(d, ds, s, s, ss, rows, w, c0, c1, h);
   if (g_rasterIsa != RasterIsa::Plain)
     return PictureSpanBlockAvx2(d, ds, s, ss, rows, w, c0, c1, h);
 #endif
