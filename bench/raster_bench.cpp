@@ -15,8 +15,10 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/raster_isa.h"
 #include "engine/surface.h"
 
 namespace {
@@ -292,4 +294,23 @@ BENCHMARK(BM_Rain400_Line)->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// --kind=plain|avx2|avx512 runs the kernels of that kind (where the
+// processor has it) in place of the widest, to compare them on one machine.
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--kind=", 0) != 0) continue;
+    const std::string k = a.substr(7);
+    rw::UseRasterIsa(k == "plain"  ? rw::RasterIsa::Plain
+                     : k == "avx2" ? rw::RasterIsa::Avx2
+                                   : rw::RasterIsa::Avx512);
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    --i;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
