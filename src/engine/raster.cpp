@@ -19,6 +19,9 @@
 #include "engine/vector_pixels.h"
 
 namespace rw {
+#ifndef PF
+#define PF 4
+#endif
 
 void Surface::Resize(int width, int height) {
   ++generation_;
@@ -468,10 +471,14 @@ __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrd
     return;
   }
   if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
-    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
+    // The mask's row found from the picture's only for rows with edges to
+    // mix: most rows are one solid run, and a pointer less to step is a
+    // register less.
+    const ptrdiff_t toMask = m - s;
+    for (int j = 0; j < h; ++j, d += ds, s += ss) {
       const CellRow r = rows[j];
       if (r.lo != r.copyLo || r.hi != r.copyHi) {
-        MixEdges<Op>(d, m, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
+        MixEdges<Op>(d, s + toMask, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
         if (r.copyLo == r.copyHi) continue;
       }
       SolidK<K, Op>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
