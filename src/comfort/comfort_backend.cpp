@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -479,12 +480,27 @@ void ComfortBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamp
     picture_.Resize(kPicW, kPicH);
     stamps_.assign(kPicH, 0);
   }
-  // Only rows that changed since the last picture are copied.
-  for (int y = 0; y < kPicH; ++y) {
-    if (stamps && stamps[y] != 0 && stamps[y] == stamps_[y] && rows[y] == rowOf_[y]) continue;
-    std::copy(rows[y], rows[y] + kPicW, picture_.Row(y));
-    stamps_[y] = stamps ? stamps[y] : 0;
-    rowOf_[y] = rows[y];
+  // Only rows that changed since the last picture are copied, each run of
+  // them that lies row after row in the game's picture (the view while
+  // hunting) in one copy: row by row, the library's copy is entered 360
+  // times a frame.
+  auto unchanged = [&](int y) {
+    return stamps && stamps[y] != 0 && stamps[y] == stamps_[y] && rows[y] == rowOf_[y];
+  };
+  Pixel* to = picture_.Row(0);
+  for (int y = 0; y < kPicH;) {
+    if (unchanged(y)) {
+      ++y;
+      continue;
+    }
+    int end = y + 1;
+    while (end < kPicH && !unchanged(end) && rows[end] == rows[end - 1] + kPicW) ++end;
+    std::memcpy(to + static_cast<size_t>(y) * kPicW, rows[y],
+                static_cast<size_t>(end - y) * kPicW * sizeof(Pixel));
+    for (; y < end; ++y) {
+      stamps_[y] = stamps ? stamps[y] : 0;
+      rowOf_[y] = rows[y];
+    }
   }
   if (OverlayDue()) {
     ShowOverlay();

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "comfort/comfort.h"
 #include "platform/image/image_io.h"
@@ -94,6 +96,63 @@ TEST(Overlay, AWaitWithoutDeadlineEndsWhenTheOverlayIsOver) {
     comfort.WaitEvent(machine.now + 30);
     EXPECT_DOUBLE_EQ(machine.now, pressed + c.lasts + 30) << c.key;
   }
+}
+
+// The picture the layer keeps (here seen under the volume bar) is the rows
+// it was given, wherever they lie: runs of rows one after another in the
+// game's picture, rows of another surface, rows out of order, and rows
+// whose stamps say they are as they were.
+TEST(Overlay, TheKeptPictureIsTheRowsGivenWhereverTheyLie) {
+  struct Keeping : test::FakeBackend {
+    Surface last;
+    void Present(const Surface& frame, bool) override { last = frame; }
+  };
+  auto fake = std::make_unique<Keeping>();
+  Keeping& machine = *fake;
+  ComfortBackend comfort(std::move(fake));
+  auto noise = [](Surface& s, uint32_t seed) {
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        s.Row(y)[x] = (seed * 2654435761u + x * 40503u + y) & kPixelBits;
+  };
+  Surface window(640, 480), other(640, 40);
+  noise(window, 1);
+  noise(other, 2);
+  std::vector<const Pixel*> rows(480);
+  std::vector<uint64_t> stamps(480);
+  for (int y = 0; y < 480; ++y) {
+    rows[size_t(y)] = std::as_const(window).Row(y);
+    stamps[size_t(y)] = uint64_t(y) + 1;
+  }
+  for (int y = 100; y < 140; ++y) rows[size_t(y)] = std::as_const(other).Row(y - 100);
+  std::swap(rows[200], rows[201]);
+  rows[479] = std::as_const(window).Row(0);
+  comfort.PresentRows(rows.data(), stamps.data(), false);
+  // The view drawn again: new pixels and stamps on rows 300 to 359; rows
+  // 0 to 9 drawn on too, but their stamps say they are as they were.
+  for (int y = 300; y < 360; ++y) stamps[size_t(y)] += 1000;
+  Surface before = window;
+  noise(window, 3);
+  for (int y = 0; y < 480; ++y)
+    if (y < 300 || y >= 360) std::copy(before.Row(y), before.Row(y) + 640, window.Row(y));
+  for (int y = 0; y < 10; ++y) window.Row(y)[5] ^= 0x10101;
+  comfort.PresentRows(rows.data(), stamps.data(), false);
+  InputEvent press;
+  press.kind = InputEvent::Kind::KeyDown;
+  press.key = ComfortKeyCode("F5");
+  machine.events.push_back(press);
+  InputEvent ev;
+  comfort.PollEvent(ev);
+  ASSERT_EQ(machine.last.Width(), 640);
+  // Row 479 shows row 0 of the window as it was, its stamp unchanged.
+  auto want = [&](int y) {
+    return y < 10     ? std::as_const(before).Row(y)
+           : y == 479 ? std::as_const(before).Row(0)
+                      : rows[size_t(y)];
+  };
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < (y < 40 ? 400 : 640); ++x)  // the bar at the top right left out
+      ASSERT_EQ(machine.last.Row(y)[x], want(y)[x]) << x << "," << y;
 }
 
 }  // namespace
