@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/surface.h"
@@ -538,29 +539,44 @@ __attribute__((always_inline)) inline void Spans(Pixel* __restrict d, ptrdiff_t 
 // and one vector masked to the lanes left at its end: no vector is worked
 // twice and no branch depends on where a run ends within its last vector.
 // Masked lanes are neither read nor written.
+// The span operations on 64-byte vectors (built for AVX-512 themselves, as
+// a vector of that size may only cross into code built for it).
+template <class Op>
+RW_AVX512 __attribute__((always_inline)) inline __m512i WideMixOf(__m512i d, __m512i m, __m512i s) {
+  if constexpr (std::is_same_v<Op, MaskPaintSpans>) return _mm512_ternarylogic_epi32(d, m, s, 0xEA);
+  if constexpr (std::is_same_v<Op, MaskSpans>) return _mm512_and_si512(d, m);
+  return _mm512_or_si512(d, s);
+}
+template <class Op>
+RW_AVX512 __attribute__((always_inline)) inline __m512i WideSolidOf(__m512i s) {
+  if constexpr (std::is_same_v<Op, MaskSpans>) return _mm512_setzero_si512();
+  return s;
+}
+
 template <class Op>
 RW_AVX512 __attribute__((always_inline)) inline void WideMix(Pixel* d, const Pixel* m,
                                                              const Pixel* s, int n) {
   int i = 0;
   for (; i + 16 <= n; i += 16)
-    _mm512_storeu_si512(d + i, Op::Mix(_mm512_loadu_si512(d + i), _mm512_loadu_si512(m + i),
-                                       _mm512_loadu_si512(s + i)));
+    _mm512_storeu_si512(d + i, WideMixOf<Op>(_mm512_loadu_si512(d + i), _mm512_loadu_si512(m + i),
+                                             _mm512_loadu_si512(s + i)));
   if (i < n) {
     const __mmask16 k = __mmask16((1u << (n - i)) - 1);
     _mm512_mask_storeu_epi32(
         d + i, k,
-        Op::Mix(_mm512_maskz_loadu_epi32(k, d + i), _mm512_maskz_loadu_epi32(k, m + i),
-                _mm512_maskz_loadu_epi32(k, s + i)));
+        WideMixOf<Op>(_mm512_maskz_loadu_epi32(k, d + i), _mm512_maskz_loadu_epi32(k, m + i),
+                      _mm512_maskz_loadu_epi32(k, s + i)));
   }
 }
 
 template <class Op>
 RW_AVX512 __attribute__((always_inline)) inline void WideSolid(Pixel* d, const Pixel* s, int n) {
   int i = 0;
-  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(d + i, Op::Solid(_mm512_loadu_si512(s + i)));
+  for (; i + 16 <= n; i += 16)
+    _mm512_storeu_si512(d + i, WideSolidOf<Op>(_mm512_loadu_si512(s + i)));
   if (i < n) {
     const __mmask16 k = __mmask16((1u << (n - i)) - 1);
-    _mm512_mask_storeu_epi32(d + i, k, Op::Solid(_mm512_maskz_loadu_epi32(k, s + i)));
+    _mm512_mask_storeu_epi32(d + i, k, WideSolidOf<Op>(_mm512_maskz_loadu_epi32(k, s + i)));
   }
 }
 
