@@ -13,11 +13,11 @@ bad=0
 # A tree of folders: "folder/file:included header ..." a word each.
 make_tree() {
   rm -rf "$fixture/src" && mkdir -p "$fixture/src"
-  for spec in "$@"; do
-    file="${spec%%:*}"
+  for entry in "$@"; do
+    file="${entry%%:*}"
     mkdir -p "$fixture/src/$(dirname "$file")"
     : >"$fixture/src/$file"
-    for header in $(echo "${spec#*:}" | tr ',' ' '); do
+    for header in $(echo "${entry#*:}" | tr ',' ' '); do
       echo "#include \"$header\"" >>"$fixture/src/$file"
     done
   done
