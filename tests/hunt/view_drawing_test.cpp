@@ -103,13 +103,17 @@ void SetScene(FrmMain& f, const Scene& sc) {
   f.AimY = sc.label ? 770 : 0;
 }
 
-// The frame's steps as the loop runs them, without holding anything back.
-void ComposeAtOnce(FrmMain& w, HuntFrameLocals& locals) {
+// A frame in the loop's steps: held back (as the loop draws it) or drawn at
+// once, with `between` done after the birds, while the frame is still held.
+void ComposeSteps(FrmMain& w, HuntFrameLocals& locals, bool heldBack,
+                  const std::function<void()>& between = {}) {
   PaceStep(w, locals.pacer);
+  if (heldBack) BeginViewDrawing(w);
   CopyViewToWork(w);
   FlockSetupIfGone(w, locals.flock);
   FlockScaleStep(w, locals.flock);
   for (int i = 0; i < 20; ++i) BirdStep(w, locals.flock, i);
+  if (between) between();
   DrawWeather(w);
   DrawFeathers(w);
   DrawSplash(w);
@@ -173,7 +177,7 @@ TEST_F(ViewDrawingTest, BandedFrameIsTheFrameDrawnAtOnce) {
     for (int frame = 0; frame < kFrames; ++frame) {
       Change(b, frame);
       SeedRandom(77 + frame);
-      ComposeAtOnce(b, locals);
+      ComposeSteps(b, locals, false);
       int differing = 0;
       for (int i = 0; i < 640 * 480; ++i) differing += banded[frame][i] != b.picPlay.pic.Data()[i];
       EXPECT_EQ(differing, 0) << "scene " << sc.sling << sc.raised << sc.rain << sc.label
@@ -214,29 +218,6 @@ TEST_F(ViewDrawingTest, AStillViewRewritesOnlyTheRowsThatChange) {
   for (int x : {0, 99, 639}) EXPECT_EQ(GetPixel(view, x, 5), GetPixel(land, 1001 + x, 405)) << x;
 }
 
-// A frame in the loop's steps, with `between` done after the birds, while
-// the frame is still held back.
-void ComposeWithBreak(FrmMain& w, HuntFrameLocals& locals, const std::function<void()>& between) {
-  PaceStep(w, locals.pacer);
-  BeginViewDrawing(w);
-  CopyViewToWork(w);
-  FlockSetupIfGone(w, locals.flock);
-  FlockScaleStep(w, locals.flock);
-  for (int i = 0; i < 20; ++i) BirdStep(w, locals.flock, i);
-  between();
-  DrawWeather(w);
-  DrawFeathers(w);
-  DrawSplash(w);
-  GunStep(w, ResolveShotOther, &locals.flock.BirdsGone);
-  ReloadBannerStep(w);
-  ShellEjectionStep(w);
-  RecoilDecayStep(w);
-  if (w.SlingShown) DrawGameSling(w);
-  DrawRangeGauge(w, locals.GaugeColour);
-  DrawRefusedReload(w);
-  PresentFrame(w);
-}
-
 // Two windows, each drawing its frames while the other draws its own (one
 // whole frame of the second in the middle of every frame of the first),
 // draw the very pictures each draws alone.
@@ -260,7 +241,7 @@ TEST_F(ViewDrawingTest, TwoWindowsDrawTheirOwnFrames) {
     for (int frame = 0; frame < kFrames; ++frame) {
       Change(a, frame);
       SeedRandom(77 + frame);
-      ComposeWithBreak(a, locals, [&] { SeedRandom(500 + frame); });
+      ComposeSteps(a, locals, true, [&] { SeedRandom(500 + frame); });
       aloneA.push_back(view(a));
     }
   }
@@ -282,7 +263,7 @@ TEST_F(ViewDrawingTest, TwoWindowsDrawTheirOwnFrames) {
   for (int frame = 0; frame < kFrames; ++frame) {
     Change(a, frame);
     SeedRandom(77 + frame);
-    ComposeWithBreak(a, localsA, [&] {
+    ComposeSteps(a, localsA, true, [&] {
       SeedRandom(900 + frame);
       ComposeHuntFrame(b, localsB);
       EXPECT_TRUE(view(b) == aloneB[frame]) << "window b, frame " << frame;
