@@ -194,6 +194,19 @@ __attribute__((target("avx2"))) void LaneRows(Pixel* const* __restrict d,
   for (int k = 0; k < Rows; ++k) Lanes<W, Near>(d[k] + n - 8, s[k], at + 2 * g, m);
 }
 
+// The rows from the first on that have source rows of their own, up to
+// four: their destinations and sources, and how many.
+inline int GatherRows(const std::pair<Pixel*, const Pixel*>* rows, size_t count, Pixel** d,
+                      const Pixel** s) {
+  int made = 0;
+  while (made < 4 && size_t(made) < count && rows[made].second) {
+    d[made] = rows[made].first;
+    s[made] = rows[made].second;
+    ++made;
+  }
+  return made;
+}
+
 // The rows from the first on that have source rows of their own, as many
 // at once as come together; how many were made.
 template <int W, bool Near = false>
@@ -203,12 +216,7 @@ __attribute__((target("avx2"))) int LaneRowsFrom(const std::pair<Pixel*, const P
                                                  int first) {
   Pixel* d[4] = {};
   const Pixel* s[4] = {};
-  int made = 0;
-  while (made < 4 && size_t(made) < count && rows[made].second) {
-    d[made] = rows[made].first;
-    s[made] = rows[made].second;
-    ++made;
-  }
+  const int made = GatherRows(rows, count, d, s);
   if (made >= 4) {
     LaneRows<W, Near, 4>(d, s, at, mask, groups, n, first);
     return 4;
@@ -251,12 +259,7 @@ int PickRowsFrom(const std::pair<Pixel*, const Pixel*>* rows, size_t count,
                  const int32_t* __restrict at, const Pixel* __restrict idx, int groups, int n) {
   Pixel* d[4] = {};
   const Pixel* s[4] = {};
-  int made = 0;
-  while (made < 4 && size_t(made) < count && rows[made].second) {
-    d[made] = rows[made].first;
-    s[made] = rows[made].second;
-    ++made;
-  }
+  const int made = GatherRows(rows, count, d, s);
   if (made >= 4) {
     PickRows<One, 4>(d, s, at, idx, groups, n);
     return 4;
