@@ -131,8 +131,10 @@ startup_run() {
   echo "exec=$t0 midnight=$midnight" > "$out"
   for _ in $(seq 200); do
     sleep 0.1
-    grep -q 'season.dat' "$r/log.jsonl" 2> /dev/null &&
-      sed -n '/season.dat/,$p' "$r/log.jsonl" | grep -q '"op":"read".*\.bmp"' && break
+    # One reader, not a pipe into grep -q: under pipefail the writer's
+    # broken pipe would read as "not yet".
+    awk '/season\.dat/ { s = 1 } s && /"op":"read".*\.bmp"/ { f = 1; exit } END { exit !f }' \
+      "$r/log.jsonl" 2> /dev/null && break
   done
   kill "$pid"
   wait "$pid" 2> /dev/null || true

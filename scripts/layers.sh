@@ -164,7 +164,7 @@ case "$mode" in
     # What a folder includes, its libraries declare; and they declare no
     # more than that, so the graph says what each folder really uses.
     while read -r from to file; do
-      if ! echo "$declared" | grep -qx "$from $to"; then
+      if ! grep -qx -- "$from $to" <<<"$declared"; then
         echo "src/$file includes $to/, which the libraries of $from/ do not link (src/CMakeLists.txt)"
         bad=1
       fi
