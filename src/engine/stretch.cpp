@@ -243,32 +243,44 @@ RW_AVX512 __attribute__((always_inline)) inline void Picks(Pixel* d, const Pixel
 }
 
 // Rows at once (up to four), each group's picks read once for all of them.
+// The first group at 0, the last at n - 16, those between at first + 16 *
+// (g - 1): first puts their stores on 64-byte boundaries, where a store
+// writes one cache line, not two.
+template <bool One, int Rows>
+RW_AVX512 __attribute__((always_inline)) inline void PickGroup(Pixel* const* __restrict d,
+                                                               const Pixel* const* __restrict s,
+                                                               int32_t at, const Pixel* idx,
+                                                               int i) {
+  const __m512i x = _mm512_loadu_si512(idx);
+  for (int k = 0; k < Rows; ++k) Picks<One>(d[k] + i, s[k], at, x);
+}
+
 template <bool One, int Rows>
 RW_AVX512 void PickRows(Pixel* const* __restrict d, const Pixel* const* __restrict s,
                         const int32_t* __restrict at, const Pixel* __restrict idx, int groups,
-                        int n) {
-  for (int g = 0; g < groups; ++g) {
-    const int i = std::min(16 * g, n - 16);
-    const __m512i x = _mm512_loadu_si512(idx + 16 * g);
-    for (int k = 0; k < Rows; ++k) Picks<One>(d[k] + i, s[k], at[g], x);
-  }
+                        int n, int first) {
+  PickGroup<One, Rows>(d, s, at[0], idx, 0);
+  int g = 1;
+  for (; g < groups - 1; ++g) PickGroup<One, Rows>(d, s, at[g], idx + 16 * g, first + 16 * (g - 1));
+  PickGroup<One, Rows>(d, s, at[g], idx + 16 * g, n - 16);
 }
 
 template <bool One>
 int PickRowsFrom(const std::pair<Pixel*, const Pixel*>* rows, size_t count,
-                 const int32_t* __restrict at, const Pixel* __restrict idx, int groups, int n) {
+                 const int32_t* __restrict at, const Pixel* __restrict idx, int groups, int n,
+                 int first) {
   Pixel* d[4] = {};
   const Pixel* s[4] = {};
   const int made = GatherRows(rows, count, d, s);
   if (made >= 4) {
-    PickRows<One, 4>(d, s, at, idx, groups, n);
+    PickRows<One, 4>(d, s, at, idx, groups, n, first);
     return 4;
   }
   if (made >= 2) {
-    PickRows<One, 2>(d, s, at, idx, groups, n);
+    PickRows<One, 2>(d, s, at, idx, groups, n, first);
     return 2;
   }
-  PickRows<One, 1>(d, s, at, idx, groups, n);
+  PickRows<One, 1>(d, s, at, idx, groups, n, first);
   return 1;
 }
 #endif
@@ -304,6 +316,11 @@ Period PeriodOf(int64_t sw, int64_t w) {
   return {w / g, sw / g};
 }
 
+// to[k] = from[k] + on, the two never overlapping.
+void MovedOn(int32_t* __restrict to, const int32_t* __restrict from, int count, int32_t on) {
+  for (int k = 0; k < count; ++k) to[k] = from[k] + on;
+}
+
 // The same columns as Step. After one period stepped (taken to whole
 // groups of eight, so the copies below are whole vectors apart), each
 // column is the one a period before, moved on.
@@ -315,10 +332,14 @@ void Columns(int32_t* __restrict out, int n, int64_t from, int64_t i0, int64_t s
     Step(out, n, from, i0, sw, w);
     return;
   }
-  const int m = static_cast<int>(span);
-  Step(out, m, from, i0, sw, w);
+  // One period stepped, the rest of the span moved on from it and the row
+  // from the span: the steps are a chain of carries, the moves are not.
+  const int m = static_cast<int>(span), one = static_cast<int>(p.columns);
+  Step(out, one, from, i0, sw, w);
+  for (int k = one; k < m; k += one)
+    MovedOn(out + k, out + k - one, std::min(one, m - k), static_cast<int32_t>(p.sources));
   const int32_t on = static_cast<int32_t>(p.sources * times);
-  for (int k = m; k < n; ++k) out[k] = out[k - m] + on;
+  for (int k = m; k < n; k += m) MovedOn(out + k, out + k - m, std::min(m, n - k), on);
 }
 
 }  // namespace
@@ -410,16 +431,28 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
   }
 #if RW_X86
+  // Where the first row to be drawn starts (every row, where a row is a
+  // whole number of vectors): the groups between the first and the last
+  // are placed on the vector boundaries it has.
+  const int64_t jTop = std::max<int64_t>(0, -int64_t(y));
+  const uintptr_t rowAt =
+      jTop < int64_t(dst.Height()) - y
+          ? reinterpret_cast<uintptr_t>(std::as_const(dst).Row(static_cast<int>(y + jTop)) + dx)
+          : 0;
   // Every group of sixteen from one window of 32 (or 16) pixels inside the
   // row, or none of them this way.
   if (kind == Kind::Pick && n >= 16 && srcW >= 32 && g_rasterIsa == RasterIsa::Avx512) {
-    const int picks = (n + 15) / 16;
+    first = 16 - static_cast<int>((rowAt / sizeof(Pixel)) % 16);
+    const int picks = 2 + std::max(0, (n - 16 - first + 15) / 16);
+    auto pickStart = [&](int g) {
+      return g == 0 ? 0 : g == picks - 1 ? n - 16 : first + 16 * (g - 1);
+    };
     base.resize(static_cast<size_t>(picks));
     idx.resize(static_cast<size_t>(picks) * 16);
     int widest = 0;
     bool fits = true;
     for (int g = 0; g < picks && fits; ++g) {
-      const int i = std::min(16 * g, n - 16);
+      const int i = pickStart(g);
       const int32_t b = std::min(xt[i], srcW - 32);
       fits = xt[i + 15] - b < 32;
       widest = std::max(widest, xt[i + 15] - xt[i]);
@@ -427,10 +460,13 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
     if (fits) {
       const bool one = widest < 16;
+      const int32_t* __restrict from = xt.data();
+      Pixel* __restrict picked = idx.data();
       for (int g = 0; g < picks; ++g) {
-        const int i = std::min(16 * g, n - 16);
-        if (one) base[g] = std::min(xt[i], srcW - 16);
-        for (int k = 0; k < 16; ++k) idx[16 * g + k] = Pixel(xt[i + k] - base[g]);
+        const int i = pickStart(g);
+        if (one) base[g] = std::min(from[i], srcW - 16);
+        const int32_t b = base[g];
+        for (int k = 0; k < 16; ++k) picked[16 * g + k] = Pixel(from[i + k] - b);
       }
       kind = one ? Kind::Picks16 : Kind::Picks32;
       laneGroups = picks;
@@ -460,14 +496,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
              : width == 4 ? Kind::Lanes4
              : width == 8 ? Kind::Lanes8
                           : Kind::Lanes16;
-      // The groups' stores on 32-byte boundaries from the second on, as
-      // the first row to be drawn has them (every row, where a row is a
-      // whole number of vectors).
-      const int64_t jTop = std::max<int64_t>(0, -int64_t(y));
-      const uintptr_t rowAt =
-          jTop < int64_t(dst.Height()) - y
-              ? reinterpret_cast<uintptr_t>(std::as_const(dst).Row(static_cast<int>(y + jTop)) + dx)
-              : 0;
+      // The groups' stores on 32-byte boundaries from the second on.
       first = 8 - static_cast<int>((rowAt / sizeof(Pixel)) % 8);
       laneGroups = 2 + std::max(0, (n - 8 - first + 7) / 8);
       auto laneStart = [&](int g) {
@@ -562,10 +591,12 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     switch (kind) {
 #if RW_X86
       case Kind::Picks16:
-        k += PickRowsFrom<true>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n) - 1;
+        k +=
+            PickRowsFrom<true>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n, first) - 1;
         break;
       case Kind::Picks32:
-        k += PickRowsFrom<false>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n) - 1;
+        k += PickRowsFrom<false>(&rows[k], rows.size() - k, at, idx.data(), laneGroups, n, first) -
+             1;
         break;
       case Kind::Lanes4:
         k += LaneRowsFrom<4>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;

@@ -138,6 +138,35 @@ TEST_P(StretchRows, OddSizesAndRatios) {
   }
 }
 
+// The sheet's rows from half size up, and a row just long enough for two
+// groups, starting at every pixel of a 64-byte line: the groups between a
+// row's first and last are placed on the line boundaries its start leaves.
+// A destination 16 pixels wide a row keeps every row's start in the same
+// place; one 15 wide moves it on row by row.
+TEST_P(StretchRows, RowsStartingAnywhereInTheirLine) {
+  const Surface sheet = Noise(1680, 40, 50);
+  for (const int scale : {20, 27, 29, 31, 37, 39}) {
+    for (const int dstW : {1696, 1695}) {
+      const Surface start = Noise(dstW, 12, 51);
+      for (int x = 0; x < 16; ++x) {
+        const int w = 1680 * scale / 40;
+        Surface got = start, want = start;
+        StretchBlt(got, x, 1, w, 10, sheet, 0, 0, 1680, 40);
+        Reference(want, x, 1, w, 10, sheet, 0, 0, 1680, 40);
+        ASSERT_EQ(FirstDifference(got, want), "") << scale << "/40 at " << x << ", " << dstW;
+        for (const int n : {16, 17, 31, 32, 33, 47}) {
+          got = start;
+          want = start;
+          StretchBlt(got, x, 0, n, 12, sheet, 7, 3, n * 40 / scale, 37);
+          Reference(want, x, 0, n, 12, sheet, 7, 3, n * 40 / scale, 37);
+          ASSERT_EQ(FirstDifference(got, want), "")
+              << n << " columns at " << scale << "/40 at " << x << ", " << dstW;
+        }
+      }
+    }
+  }
+}
+
 // Clipped on every side of the destination and of the source, with
 // negative offsets, shrinking and enlarging.
 TEST_P(StretchRows, ClippingOnEverySide) {
