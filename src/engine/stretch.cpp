@@ -3,9 +3,10 @@
 // scaled whenever its apparent size changes. Our own loops: per-scale tables
 // of source columns and of groups of eight, one period of each worked out
 // and the rest repeated from it; rows made by whole-vector runs near full
-// size, by permutes within 128-bit lanes (AVX2, chosen at run time) or
-// two-vector shuffles elsewhere, a pixel at a time at the smallest scales;
-// repeated rows copied from the row just made.
+// size, by two-register permutes (AVX-512), permutes within 128-bit lanes
+// (AVX2), byte shuffles of four pixels (the baseline, from about two fifths
+// of full size up) or two-vector shuffles elsewhere, a pixel at a time at
+// the smallest scales; repeated rows copied from the row just made.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +113,30 @@ RW_TWO_KINDS(ShuffleRow,
              (Pixel* __restrict d, const Pixel* __restrict s, const int32_t* __restrict xt,
               const int32_t* __restrict base, const Pixel* __restrict idx, int n),
              { ShuffleRowImpl(d, s, xt, base, idx, n); })
+
+#if RW_X86 && defined(__SSSE3__)
+// Without AVX2, four destination columns a step where their sources lie
+// within eight consecutive pixels: two loads of four and a byte shuffle
+// of each. A mask byte picks a byte of the first load, or (top bit set) of
+// the second; the last group sits flush with the row's end (n >= 4). Two
+// rows at once where they come together, each group's mask read once.
+template <int Rows>
+void QuadRows(Pixel* const* __restrict d, const Pixel* const* __restrict s,
+              const int32_t* __restrict at, const Pixel* __restrict masks, int groups, int n) {
+  const __m128i second = _mm_set1_epi8(static_cast<char>(0x80));
+  for (int g = 0; g < groups; ++g) {
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 4 * g));
+    const __m128i m2 = _mm_xor_si128(m, second);
+    const int i = std::min(4 * g, n - 4);
+    for (int k = 0; k < Rows; ++k) {
+      const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s[k] + at[g]));
+      const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s[k] + at[g] + 4));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d[k] + i),
+                       _mm_or_si128(_mm_shuffle_epi8(lo, m), _mm_shuffle_epi8(hi, m2)));
+    }
+  }
+}
+#endif
 
 #if RW_X86
 // The same rows with AVX2 on the processors that have it, by halves: the
@@ -391,7 +416,8 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     Lanes8Near,
     Lanes16,
     Picks16,  // AVX-512, the sixteen sources within sixteen pixels
-    Picks32   // ... within 32
+    Picks32,  // ... within 32
+    Quads     // the baseline, four sources within eight pixels
   } kind = Kind::Pick;
   int spilled = 0, vectors = 0;
   [[maybe_unused]] const Pixel* maskAt = nullptr;
@@ -541,6 +567,32 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     }
   }
 #endif
+#if RW_X86 && defined(__SSSE3__)
+  if (kind == Kind::Pick && !avx2 && n >= 4 && srcW >= 8) {
+    const int quads = (n + 3) / 4;
+    base.resize(static_cast<size_t>(quads));
+    idx.resize(static_cast<size_t>(quads) * 4);
+    bool fits = true;
+    for (int g = 0; g < quads && fits; ++g) {
+      const int i = std::min(4 * g, n - 4);
+      const int32_t b = std::min(xt[i], srcW - 8);
+      fits = xt[i + 3] - b < 8;
+      base[g] = b;
+      unsigned char m[16];
+      for (int k = 0; k < 4; ++k) {
+        const int at = xt[i + k] - b;
+        for (int c = 0; c < 4; ++c)
+          m[4 * k + c] =
+              static_cast<unsigned char>(at < 4 ? 4 * at + c : 0x80 | (4 * (at - 4) + c));
+      }
+      std::memcpy(idx.data() + 4 * g, m, sizeof m);
+    }
+    if (fits) {
+      kind = Kind::Quads;
+      laneGroups = quads;
+    }
+  }
+#endif
   if (kind == Kind::Pick && n >= 8) {
     kind = Kind::Shuffle;
     base.resize(groups);
@@ -609,6 +661,18 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
         break;
       case Kind::Lanes16:
         k += LaneRowsFrom<16>(&rows[k], rows.size() - k, at, masks, laneGroups, n, first) - 1;
+        break;
+#endif
+#if RW_X86 && defined(__SSSE3__)
+      case Kind::Quads:
+        if (k + 1 < rows.size() && rows[k + 1].second) {
+          Pixel* const two[2] = {d, rows[k + 1].first};
+          const Pixel* const from2[2] = {srcRow, rows[k + 1].second};
+          QuadRows<2>(two, from2, at, idx.data(), laneGroups, n);
+          ++k;
+        } else {
+          QuadRows<1>(&d, &srcRow, at, idx.data(), laneGroups, n);
+        }
         break;
 #endif
       case Kind::Runs:
