@@ -145,6 +145,10 @@ class ComfortBackend : public Backend {
   void Mouse(InputEvent::Kind kind, int button);
   void ShowOverlay();
   bool OverlayDue();
+  // The game's last picture: ours while we keep it, else the backend's.
+  const Surface& GamePicture();
+  // The rows given into picture_, those changed since it was last kept.
+  void KeepRows(const Pixel* const* rows, const uint64_t* stamps);
 
   std::unique_ptr<Backend> inner_;
   bool loaded_ = false;
@@ -179,8 +183,15 @@ class ComfortBackend : public Backend {
   std::function<std::vector<ClipRect>()> hotspots_;
   std::map<std::string, std::string> captionOf_;  // by the cue's file name, lower case
 
-  // The last picture shown, for the dimmed pause picture and the overlay.
+  // The game's last picture, for the dimmed pause picture, the overlay and
+  // the screenshot. A backend that keeps its picture is asked for it when
+  // one of them needs it; we keep it ourselves, frame by frame, only while
+  // our overlay shows over it (the backend's then has the overlay) or when
+  // the backend keeps none. stamps_ and rowOf_ say what each row of it was
+  // given from (0: copy it again).
   Surface picture_;
+  bool kept_ = false;      // picture_ is the game's last picture
+  bool anyShown_ = false;  // the game has given a picture
   std::vector<uint64_t> stamps_;
   std::array<const Pixel*, 480> rowOf_{};
   bool overlaid_ = false;  // the last picture shown carried our overlay

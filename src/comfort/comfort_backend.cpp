@@ -289,7 +289,7 @@ void ComfortBackend::RunPause(PauseWhy why) {
       .Str("by", byFocus         ? "focus"
                  : why == kByKey ? "key"
                                  : "controls");
-  Surface dimmed = picture_;
+  Surface dimmed = GamePicture();
   if (why == kControlsCard) {
     std::array<std::string, kComfortActions> names;
     for (int i = 0; i < kComfortActions; ++i) names[i] = ComfortKeyName(keys_[i]);
@@ -393,7 +393,8 @@ void ComfortBackend::TakeScreenshot() {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = ScreenshotPath(folder);
-  const bool saved = picture_.Width() > 0 && inner_->SavePng(path, picture_);
+  const Surface& picture = GamePicture();
+  const bool saved = picture.Width() > 0 && inner_->SavePng(path, picture);
   LogLine("screenshot").Str("path", path).Bool("saved", saved);
   const std::string name = path.substr(path.rfind('/') + 1);
   Notice(saved ? "Saved " + name : "Could not save " + name, kNoticeSeconds);
@@ -454,8 +455,17 @@ bool ComfortBackend::OverlayDue() {
   return now < barUntil_ || now < noticeUntil_;
 }
 
+const Surface& ComfortBackend::GamePicture() {
+  if (!kept_ && anyShown_ && inner_->KeepsPicture()) {
+    inner_->CopyPicture(picture_);
+    stamps_.assign(kPicH, 0);
+    kept_ = true;
+  }
+  return picture_;
+}
+
 void ComfortBackend::ShowOverlay() {
-  Surface shown = picture_;
+  Surface shown = GamePicture();
   const double now = inner_->Now();
   const bool music = bar_ == ComfortAction::MusicDown || bar_ == ComfortAction::MusicUp;
   if (now < barUntil_)
@@ -467,6 +477,8 @@ void ComfortBackend::ShowOverlay() {
 
 void ComfortBackend::Present(const Surface& frame, bool force) {
   picture_ = frame;
+  stamps_.assign(kPicH, 0);
+  kept_ = anyShown_ = true;
   if (OverlayDue()) {
     ShowOverlay();
     return;
@@ -475,9 +487,9 @@ void ComfortBackend::Present(const Surface& frame, bool force) {
   overlaid_ = false;
 }
 
-void ComfortBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {
-  if (picture_.Width() != kPicW || picture_.Height() != kPicH) {
-    picture_.Resize(kPicW, kPicH);
+void ComfortBackend::KeepRows(const Pixel* const* rows, const uint64_t* stamps) {
+  if (!kept_ || picture_.Width() != kPicW || picture_.Height() != kPicH) {
+    if (picture_.Width() != kPicW || picture_.Height() != kPicH) picture_.Resize(kPicW, kPicH);
     stamps_.assign(kPicH, 0);
   }
   // Only rows that changed since the last picture are copied, each run of
@@ -502,7 +514,19 @@ void ComfortBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamp
       rowOf_[y] = rows[y];
     }
   }
-  if (OverlayDue()) {
+  kept_ = true;
+}
+
+void ComfortBackend::PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {
+  anyShown_ = true;
+  // The rows are the game's only during this call: what our overlay is
+  // drawn over is kept now, and without it the backend keeps the picture.
+  const bool overlay = OverlayDue();
+  if (overlay || !inner_->KeepsPicture())
+    KeepRows(rows, stamps);
+  else
+    kept_ = false;
+  if (overlay) {
     ShowOverlay();
     return;
   }

@@ -50,6 +50,11 @@ class Backend {
   // the stamp it had when last shown is unchanged.
   virtual bool TakesRows() const { return false; }
   virtual void PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) {}
+  // A backend that keeps the last picture given for the screen (rows
+  // given are the caller's only during the call) copies it out on request,
+  // so a layer above need not keep a copy of its own every frame.
+  virtual bool KeepsPicture() const { return false; }
+  virtual void CopyPicture(Surface& out) {}
   virtual int Dpi() = 0;
   virtual void DesktopSize(int& width, int& height) = 0;
   // 640 x 480 = full screen with the picture scaled to fill it; any other

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL side of the player's own keys: the window's focus reaches the
-// pause, and a held mixer keeps its cue where it was.
+// pause, a held mixer keeps its cue where it was, and the pictures the keys
+// show and keep are of the picture shown.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/offscreen_window.h"
+#include "comfort/comfort.h"
+#include "platform/image/image_io.h"
+#include "platform/paths.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +82,104 @@ TEST_F(ComfortSdl, AVirtualPadPluggedInGivesPadEvents) {
   SDL_JoystickDetachVirtual(index);
   while (backend_->PollEvent(ev)) {
   }
+}
+
+void Noise(Surface& s, uint32_t seed) {
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      s.Row(y)[x] = (seed * 2654435761u + x * 40503u + y) & kPixelBits;
+}
+
+// The game hands its rows over only for the call: drawn over after it, the
+// pause, the notice and the screenshot are still of the picture shown,
+// whether the window holds it or, under our notice, the layer keeps it.
+TEST_F(ComfortSdl, OurPicturesAreOfThePictureShownNotOfRowsDrawnOverSince) {
+  const test::TempDir home("reedwing-shots");
+  SetConfigDir(home.Path());
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", home.Path().c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  ComfortBackend comfort(std::move(backend_));
+  auto key = [&](SDL_Keycode code) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = SDL_GetWindowID(window_);
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = code;
+      SDL_PushEvent(&e);
+    }
+  };
+  auto drain = [&] {
+    InputEvent ev;
+    while (comfort.PollEvent(ev)) {
+    }
+  };
+  // Rows of the window showing pixels other than the picture's, above
+  // row `to`.
+  auto wrong = [&](const Surface& want, int to) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    int n = 0;
+    for (int y = 0; y < to; ++y)
+      for (int x = 0; x < 640; ++x)
+        n += WindowPixel(x + (s->w - 640) / 2, y + (s->h - 480) / 2) != want.Row(y)[x];
+    return n;
+  };
+  Surface game(640, 480);
+  std::vector<const Pixel*> rows(480);
+  std::vector<uint64_t> stamps(480);
+  auto give = [&](bool force) {
+    for (int y = 0; y < 480; ++y) {
+      rows[size_t(y)] = std::as_const(game).Row(y);
+      stamps[size_t(y)] = game.RowStamp(y);
+    }
+    comfort.PresentRows(rows.data(), stamps.data(), force);
+  };
+  drain();
+
+  Noise(game, 1);
+  give(true);
+  const Surface first = game;
+  Noise(game, 2);  // the game's next frame, drawn into the same rows
+  key(SDLK_PAUSE);
+  key(SDLK_a);  // ends the pause
+  drain();
+  EXPECT_EQ(wrong(first, 480), 0) << "after the pause";
+  key(SDLK_F12);
+  drain();
+  const fs::path folder = fs::path(home.Path()) / "Pictures/Reedwing";
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  Surface saved;
+  ASSERT_TRUE(LoadImageFile(files[0].string(), saved));
+  ASSERT_EQ(saved.Height(), 480);
+  int differ = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) differ += saved.Row(y)[x] != first.Row(y)[x];
+  EXPECT_EQ(differ, 0) << "the screenshot";
+  EXPECT_EQ(wrong(first, 440), 0) << "under the notice";
+
+  // With the notice up, the frame given goes under it; drawn over after.
+  give(false);
+  const Surface second = game;
+  EXPECT_EQ(wrong(second, 440), 0) << "the next frame under the notice";
+  Noise(game, 3);
+  key(SDLK_PAUSE);
+  key(SDLK_a);
+  drain();
+  EXPECT_EQ(wrong(second, 480), 0) << "after a pause under the notice";
+
+  // The notice over, the next frame shows whole, the rows it left as they
+  // were among them: none keeps the notice.
+  SDL_Delay(2100);
+  std::copy(second.Row(400), second.Row(480), game.Row(400));
+  give(true);
+  const Surface third = game;
+  for (int y = 400; y < 480; ++y) ASSERT_EQ(stamps[size_t(y)], game.RowStamp(y));
+  EXPECT_EQ(wrong(third, 480), 0) << "after the notice";
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }
 
 void Put32(std::string& s, uint32_t v) {

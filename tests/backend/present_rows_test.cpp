@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/offscreen_window.h"
@@ -341,6 +342,55 @@ TEST_F(PresentSequenceTest, RowsGivenWithTheirStampsShowEveryWayOfWriting) {
     Blt(picture, 0, 0, 640, 10, sheet, 0, 300, Rop::Copy);
     present(picture);
     EXPECT_EQ(Wrong(picture, OneToOne()), 0) << "a larger window, rows written";
+  }
+}
+
+// The picture the backend keeps for the layer above is the one last given,
+// however the window shows it and whether or not it has been shown yet, and
+// not its rows drawn over since.
+TEST_F(PresentSequenceTest, TheKeptPictureIsTheLastGivenHoweverItIsShown) {
+  ASSERT_TRUE(backend_->KeepsPicture());
+  Surface picture = Pattern(640, 480, 3);
+  std::vector<const Pixel*> rows(480);
+  for (int y = 0; y < 480; ++y) rows[y] = std::as_const(picture).Row(y);
+  int dw = 0, dh = 0;
+  backend_->DesktopSize(dw, dh);
+  struct Placing {
+    const char* name;
+    std::function<bool()> place;
+  } placings[] = {
+      {"pixel for pixel", [] { return true; }},
+      {"full screen", [&] { return backend_->ChangeDisplayMode(640, 480); }},
+      {"back on the desktop", [&] { return backend_->ChangeDisplayMode(dw, dh); }},
+      {"twice the size",
+       [&] {
+         backend_->SetPictureScale(2);
+         return Resize(1400, 1000);
+       }},
+      {"pixel for pixel again",
+       [&] {
+         backend_->SetPictureScale(1);
+         return true;
+       }},
+  };
+  int seed = 20;
+  for (const Placing& p : placings) {
+    if (!p.place()) GTEST_SKIP() << p.name << ": the offscreen window refused";
+    Settle();
+    for (const bool force : {true, false}) {
+      Change(picture, seed++, 0, 480);
+      backend_->PresentRows(rows.data(), nullptr, force);
+      const Surface given = picture;
+      Change(picture, seed++, 100, 300);
+      Surface kept;
+      backend_->CopyPicture(kept);
+      ASSERT_EQ(kept.Width(), 640) << p.name;
+      ASSERT_EQ(kept.Height(), 480) << p.name;
+      int differ = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differ += kept.Row(y)[x] != given.Row(y)[x];
+      EXPECT_EQ(differ, 0) << p.name << (force ? ", shown" : ", perhaps waiting for its refresh");
+    }
   }
 }
 

@@ -706,14 +706,26 @@ void SdlBackend::Keep() {
   // new one is asked for, so the picture can still be read out of it.
   if (!held_) return;
   held_ = false;
-  if (!surface_) return;
+  if (surface_) ReadHeld(shown_);
+}
+
+void SdlBackend::ReadHeld(Surface& out) {
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   for (int y = 0; y < kPictureH; ++y) {
     const Uint32* s = SurfaceRow(surface_, heldY_ + y) + heldX_;
-    Pixel* d = shown_.Row(y);
+    Pixel* d = out.Row(y);
     for (int x = 0; x < kPictureW; ++x) d[x] = s[x] & 0x00FFFFFF;
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlBackend::CopyPicture(Surface& out) {
+  if (!held_ || !surface_) {
+    out = shown_;
+    return;
+  }
+  if (out.Width() != kPictureW || out.Height() != kPictureH) out.Resize(kPictureW, kPictureH);
+  ReadHeld(out);
 }
 
 void SdlBackend::DropSurface() {

@@ -40,6 +40,8 @@ class SdlBackend : public Backend {
   void Present(const Surface& frame, bool force) override;
   bool TakesRows() const override { return true; }
   void PresentRows(const Pixel* const* rows, const uint64_t* stamps, bool force) override;
+  bool KeepsPicture() const override { return true; }
+  void CopyPicture(Surface& out) override;
   int Dpi() override;
   void DesktopSize(int& width, int& height) override;
   bool ChangeDisplayMode(int width, int height) override;
@@ -94,6 +96,8 @@ class SdlBackend : public Backend {
   // The picture out of the window surface into shown_, before the surface
   // is let go or stops holding it.
   void Keep();
+  // The picture the window surface holds, its alpha bits left out.
+  void ReadHeld(Surface& out);
   // Lets the window surface go (it is fetched again at the next present).
   void DropSurface();
   // The picture's surface and texture when the window shows it through a
