@@ -20,9 +20,6 @@
 #include "engine/vector_pixels.h"
 
 namespace rw {
-#ifndef PF
-#define PF 4
-#endif
 
 void Surface::Resize(int width, int height) {
   ++generation_;
@@ -74,8 +71,19 @@ inline bool ClipAxis(int64_t& d, int64_t& s, int64_t& n, int64_t dlim, int64_t s
   return n > 0;
 }
 
+// [p, p + n) within [0, lim).
+inline bool Within(int p, int n, int lim) {
+  return (p >= 0) & (n > 0) & (p <= lim - n);
+}
+
 inline bool ClipBlock(const Surface& dst, const Surface& src, int x, int y, int w, int h, int sx,
                       int sy, Block& out) {
+  // A sprite is whole inside the view and its sheet but at the view's edges.
+  if (Within(x, w, dst.Width()) & Within(sx, w, src.Width()) & Within(y, h, dst.Height()) &
+      Within(sy, h, src.Height())) {
+    out = Block{x, y, w, h, sx, sy};
+    return true;
+  }
   int64_t dx = x, dy = y, ssx = sx, ssy = sy, nw = w, nh = h;
   if (!ClipAxis(dx, ssx, nw, dst.Width(), src.Width())) return false;
   if (!ClipAxis(dy, ssy, nh, dst.Height(), src.Height())) return false;
@@ -274,8 +282,20 @@ void CopyBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int 
 // A mask or a picture drawn alone (the two passes) has spans of its own: a
 // mask's white ends leave the view as it is and its longest black run clears
 // it, a picture's black ends leave it as it is and the rest is d | s.
+//
+// A cell of 8 to kStepsMaxWidth columns is drawn, when whole in width, as K
+// = ceil(w / 8) vectors a row placed in advance: a row that is one solid run
+// of eight pixels or more takes its picture at those places (kSolidRow), any
+// other row takes the whole mix at places that cover [lo, hi), a row of
+// fewer than eight such pixels one vector inside the cell's columns; mixing a
+// pixel left alone keeps it (kMixRow). A row costs the same however its
+// pixels lie: no min, no clamp, no branch on its run's length.
+constexpr int kStepsMaxWidth = 64;
+enum : uint8_t { kEmptyRow, kSolidRow, kMixRow };
 struct CellRow {
   int16_t lo = -1, hi = 0, copyLo = 0, copyHi = 0;  // lo -1: not worked out yet
+  uint8_t kind = kEmptyRow;
+  uint8_t at[kStepsMaxWidth / 8] = {};  // the vectors' first columns
 };
 
 // Skipping a white mask pixel keeps d where the definition gives
@@ -283,6 +303,20 @@ struct CellRow {
 // 0xFFFFFFFF is transparent for any d.
 inline bool White(Pixel m) {
   return (m | ~kPixelBits) == 0xFFFFFFFFu;
+}
+
+// The kind of a row and its vectors' places (at[k] = start + min(8 k, n - 8),
+// the last ones pulled back flush with the run's end).
+void PlaceSteps(CellRow& r, int w) {
+  if (w < 8 || w > kStepsMaxWidth || r.lo == r.hi) return;
+  int start = r.lo, n = r.hi - r.lo;
+  if (r.copyLo == r.lo && r.copyHi == r.hi && n >= 8) {
+    r.kind = kSolidRow;
+  } else {
+    r.kind = kMixRow;
+    if (n < 8) start = std::min(start, w - 8), n = 8;
+  }
+  for (int k = 0; k < (w + 7) / 8; ++k) r.at[k] = uint8_t(start + std::min(8 * k, n - 8));
 }
 
 // A row's spans: [lo, hi) between the pixels left alone, [copyLo, copyHi)
@@ -307,6 +341,7 @@ CellRow WorkOutSpans(int w, Skip skip, Solid solid) {
     i = e;
   }
   if (r.copyLo == r.copyHi) r.copyLo = r.copyHi = r.hi;
+  PlaceSteps(r, w);
   return r;
 }
 
@@ -444,45 +479,32 @@ __attribute__((always_inline)) inline void SolidK(Pixel* __restrict to, const Pi
   }
 }
 
-// Likewise n pixels of Mix as K vectors: done twice a pixel is the same.
-template <int K, class Op>
-__attribute__((always_inline)) inline void MixK(Pixel* __restrict d, const Pixel* m, const Pixel* s,
-                                                int n) {
-  if (n >= 8) {
-    int at[K];
-    V8 v[K];
-    FixedSteps(at, n);
-    for (int k = 0; k < K; ++k) v[k] = Op::Mix(Load(d + at[k]), Load(m + at[k]), Load(s + at[k]));
-    for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
-  } else if (n > 0) {
-    MixRun<Op>(d, m, s, n);
-  }
-}
-
 template <int K, class Op>
 __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrdiff_t ds,
                                                        const Pixel* m, const Pixel* s, ptrdiff_t ss,
                                                        const CellRow* rows, int w, int c0, int c1,
                                                        int h) {
-  if (!Op::kSolid && c0 == 0 && c1 == w) {
-    for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-      const CellRow r = rows[j];
-      MixK<K, Op>(d + r.lo, m + r.lo, s + r.lo, r.hi - r.lo);
-    }
-    return;
-  }
-  if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
-    // The mask's row found from the picture's only for rows with edges to
-    // mix: most rows are one solid run, and a pointer less to step is a
-    // register less.
+  if (c0 == 0 && c1 == w && (K > 1 || w == 8)) {  // the whole width: each row's steps
+    // The mask's row found from the picture's only for the rows that mix:
+    // most rows are one solid run, and a pointer less to step is a register
+    // less.
     const ptrdiff_t toMask = m - s;
     for (int j = 0; j < h; ++j, d += ds, s += ss) {
-      const CellRow r = rows[j];
-      if (r.lo != r.copyLo || r.hi != r.copyHi) {
-        MixEdges<Op>(d, s + toMask, s, 0, r.lo, r.copyLo, r.copyHi, r.hi);
-        if (r.copyLo == r.copyHi) continue;
+      // The places read before any store, which could otherwise be taken to
+      // change them (they are bytes).
+      const int kind = rows[j].kind;
+      int at[K];
+      for (int k = 0; k < K; ++k) at[k] = rows[j].at[k];
+      V8 v[K];
+      if (Op::kSolid && kind == kSolidRow) {
+        for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(s + at[k]));
+        for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
+      } else if (kind != kEmptyRow) {
+        const Pixel* mr = s + toMask;
+        for (int k = 0; k < K; ++k)
+          v[k] = Op::Mix(Load(d + at[k]), Load(mr + at[k]), Load(s + at[k]));
+        for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
       }
-      SolidK<K, Op>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
     }
     return;
   }
@@ -687,7 +709,8 @@ constexpr int kCellSets = 512;
 
 // Per thread, so no lock: a sheet drawn from two threads at once would be a
 // fault of its own anyway.
-CellSpans& CellSlot(const Surface& sheet, int mx, int sx, int w, int dy) {
+__attribute__((always_inline)) inline CellSpans& CellSlot(const Surface& sheet, int mx, int sx,
+                                                          int w, int dy) {
   thread_local std::vector<CellSpans> slots(2 * kCellSets);
   thread_local uint64_t clock = 0;
   uint64_t k = sheet.Id() * 0x9E3779B97F4A7C15ull;
