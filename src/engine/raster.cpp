@@ -10,10 +10,12 @@
 // overlap is touched; a source rectangle partly off its sheet (the first
 // frame of the ejected shell starts at x -70) is never read out of bounds.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/surface.h"
@@ -71,16 +73,17 @@ inline bool ClipAxis(int64_t& d, int64_t& s, int64_t& n, int64_t dlim, int64_t s
   return n > 0;
 }
 
-// [p, p + n) within [0, lim).
+// [p, p + n) within [0, lim), for n > 0: a negative p or n is 2^31 or more
+// as unsigned, past any limit.
 inline bool Within(int p, int n, int lim) {
-  return (p >= 0) & (n > 0) & (p <= lim - n);
+  return uint64_t(uint32_t(p)) + uint32_t(n) <= uint64_t(uint32_t(lim));
 }
 
 inline bool ClipBlock(const Surface& dst, const Surface& src, int x, int y, int w, int h, int sx,
                       int sy, Block& out) {
   // A sprite is whole inside the view and its sheet but at the view's edges.
-  if (Within(x, w, dst.Width()) & Within(sx, w, src.Width()) & Within(y, h, dst.Height()) &
-      Within(sy, h, src.Height())) {
+  if (w != 0 && h != 0 && Within(x, w, dst.Width()) && Within(sx, w, src.Width()) &&
+      Within(y, h, dst.Height()) && Within(sy, h, src.Height())) {
     out = Block{x, y, w, h, sx, sy};
     return true;
   }
@@ -479,35 +482,41 @@ __attribute__((always_inline)) inline void SolidK(Pixel* __restrict to, const Pi
   }
 }
 
+// A cell of 8 to kStepsMaxWidth columns drawn whole in width: each row by
+// its kind at its vectors' places. d is the view pixel of cell column 0, m
+// and s the sheet pixels of cell column 0.
+template <int K, class Op>
+__attribute__((always_inline)) inline void StepRows(Pixel* __restrict d, ptrdiff_t ds,
+                                                    const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                                                    const CellRow* rows, int h) {
+  // The mask's row found from the picture's only for the rows that mix:
+  // most rows are one solid run, and a pointer less to step is a register
+  // less.
+  const ptrdiff_t toMask = m - s;
+  for (const CellRow* end = rows + h; rows != end; ++rows, d += ds, s += ss) {
+    // The places read before any store, which could otherwise be taken to
+    // change them (they are bytes).
+    const int kind = rows->kind;
+    int at[K];
+    for (int k = 0; k < K; ++k) at[k] = rows->at[k];
+    V8 v[K];
+    if (Op::kSolid && kind == kSolidRow) {
+      for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(s + at[k]));
+      for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
+    } else if (kind != kEmptyRow) {
+      const Pixel* mr = s + toMask;
+      for (int k = 0; k < K; ++k)
+        v[k] = Op::Mix(Load(d + at[k]), Load(mr + at[k]), Load(s + at[k]));
+      for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
+    }
+  }
+}
+
 template <int K, class Op>
 __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrdiff_t ds,
                                                        const Pixel* m, const Pixel* s, ptrdiff_t ss,
                                                        const CellRow* rows, int w, int c0, int c1,
                                                        int h) {
-  if (c0 == 0 && c1 == w && (K > 1 || w == 8)) {  // the whole width: each row's steps
-    // The mask's row found from the picture's only for the rows that mix:
-    // most rows are one solid run, and a pointer less to step is a register
-    // less.
-    const ptrdiff_t toMask = m - s;
-    for (int j = 0; j < h; ++j, d += ds, s += ss) {
-      // The places read before any store, which could otherwise be taken to
-      // change them (they are bytes).
-      const int kind = rows[j].kind;
-      int at[K];
-      for (int k = 0; k < K; ++k) at[k] = rows[j].at[k];
-      V8 v[K];
-      if (Op::kSolid && kind == kSolidRow) {
-        for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(s + at[k]));
-        for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
-      } else if (kind != kEmptyRow) {
-        const Pixel* mr = s + toMask;
-        for (int k = 0; k < K; ++k)
-          v[k] = Op::Mix(Load(d + at[k]), Load(mr + at[k]), Load(s + at[k]));
-        for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
-      }
-    }
-    return;
-  }
   for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
     const CellRow r = rows[j];
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
@@ -686,6 +695,39 @@ void PictureSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, cons
   PictureSpanBlockPlain(d, ds, s, ss, rows, w, c0, c1, h);
 }
 
+// Each vector count of StepRows its own small loop, for each kind and each
+// operation, so a sprite pays no dispatch on its width inside the loop and
+// none of the register saves of the kernels for every other case.
+using StepKernel = void (*)(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                            const CellRow* rows, int h);
+
+template <int K, class Op>
+void StepBlockPlain(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                    const CellRow* rows, int h) {
+  StepRows<K, Op>(d, ds, m, s, ss, rows, h);
+}
+template <int K, class Op>
+RW_AVX2 void StepBlockAvx2(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
+                           const CellRow* rows, int h) {
+  StepRows<K, Op>(d, ds, m, s, ss, rows, h);
+}
+
+template <class Op, int... K>
+constexpr std::array<StepKernel, 2 * sizeof...(K)> StepKernels(std::integer_sequence<int, K...>) {
+  return {StepBlockPlain<K + 1, Op>..., StepBlockAvx2<K + 1, Op>...};
+}
+template <class Op>
+constexpr auto kStepKernels =
+    StepKernels<Op>(std::make_integer_sequence<int, kStepsMaxWidth / 8>{});
+
+// The loop for a cell of w columns (8 .. kStepsMaxWidth) in the kind in use:
+// the bird's 40 take the AVX2 one on AVX-512 too (see kWideSpansFrom).
+template <class Op>
+inline StepKernel StepKernelFor(int w) {
+  return kStepKernels<Op>[size_t((g_rasterIsa != RasterIsa::Plain) * (kStepsMaxWidth / 8) +
+                                 (w + 7) / 8 - 1)];
+}
+
 // The spans of one cell of one sheet generation: the cell's mask columns
 // [mx, mx + w), picture columns [sx, sx + w), the picture dy rows above the
 // mask; rows by mask row of the sheet, worked out as they are first drawn.
@@ -859,6 +901,11 @@ bool BltBySpans(Pixel* d, ptrdiff_t ds, const Surface& src, const Block& b, int 
   });
   const int c0 = b.sx - sx;
   const Pixel* s = src.Row(b.sy) + sx;
+  if (c0 == 0 && b.w == w && w <= kStepsMaxWidth) {
+    (mask ? StepKernelFor<MaskSpans>(w) : StepKernelFor<PictureSpans>(w))(d, ds, s, s, src.Width(),
+                                                                          rows, b.h);
+    return true;
+  }
   if (mask)
     MaskSpanBlock(d, ds, s, src.Width(), rows, w, c0, c0 + b.w, b.h);
   else
@@ -899,7 +946,25 @@ RasterIsa UseRasterIsa(RasterIsa isa) {
   return g_rasterIsa;
 }
 
-void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+namespace {
+
+// A sprite drawn the way the game draws most: a cell of 8 to kStepsMaxWidth
+// columns whole inside the view and its sheet, drawn before in this
+// generation of the sheet, with all its rows worked out. Nothing to clip and
+// nothing to work out: the cell's slot, its rows' stamps and its loop.
+inline bool NarrowCellWhole(const Surface& dst, const Surface& src, int x, int y, int w, int h,
+                            int sx, int sy) {
+  return w > kTinyWidth && w <= kStepsMaxWidth && h != 0 && Within(x, w, dst.Width()) &&
+         Within(y, h, dst.Height()) && Within(sx, w, src.Width()) && Within(sy, h, src.Height());
+}
+// (Rows are known only once the cell has been drawn in this generation.)
+inline bool RowsKnown(const CellSpans& cell, int r0, int r1) {
+  return r0 >= cell.knownLo && r1 <= cell.knownHi && cell.knownLo < cell.knownHi;
+}
+
+// Every other block copy: clipped, and by the spans of its cell or plainly.
+__attribute__((noinline)) void BltClipped(Surface& dst, int x, int y, int w, int h,
+                                          const Surface& src, int sx, int sy, Rop rop) {
   Block b{};
   if (!ClipBlock(dst, src, x, y, w, h, sx, sy, b)) return;
   Pixel* d = dst.RowsForWrite(b.y, b.y + b.h) + b.x;
@@ -911,8 +976,46 @@ void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, i
   ApplyRop(d, dst.Width(), src.Row(b.sy) + b.sx, src.Width(), b.w, b.h, rop);
 }
 
+// Every other masked sprite.
+__attribute__((noinline)) void BltMaskedClipped(Surface& dst, int x, int y, int w, int h,
+                                                const Surface& sheet, int mx, int my, int sx,
+                                                int sy);
+
+}  // namespace
+
+void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+  if (rop != Rop::Copy && &dst != &src && NarrowCellWhole(dst, src, x, y, w, h, sx, sy)) {
+    const bool mask = rop == Rop::And;
+    const CellSpans& cell = CellSlot(src, sx, mask ? -1 : -2, w, 0);
+    if (RowsKnown(cell, sy, sy + h)) {
+      (mask ? StepKernelFor<MaskSpans>(w) : StepKernelFor<PictureSpans>(w))(
+          dst.RowsForWrite(y, y + h) + x, dst.Width(), src.Row(sy) + sx, src.Row(sy) + sx,
+          src.Width(), cell.rows.data() + sy, h);
+      return;
+    }
+  }
+  BltClipped(dst, x, y, w, h, src, sx, sy, rop);
+}
+
 void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, int mx, int my,
                int sx, int sy) {
+  if (&dst != &sheet && NarrowCellWhole(dst, sheet, x, y, w, h, mx, my) &&
+      Within(sx, w, sheet.Width()) && Within(sy, h, sheet.Height())) {
+    const CellSpans& cell = CellSlot(sheet, mx, sx, w, my - sy);
+    if (RowsKnown(cell, my, my + h)) {
+      StepKernelFor<MaskPaintSpans>(w)(dst.RowsForWrite(y, y + h) + x, dst.Width(),
+                                       sheet.Row(my) + mx, sheet.Row(sy) + sx, sheet.Width(),
+                                       cell.rows.data() + my, h);
+      return;
+    }
+  }
+  BltMaskedClipped(dst, x, y, w, h, sheet, mx, my, sx, sy);
+}
+
+namespace {
+
+void BltMaskedClipped(Surface& dst, int x, int y, int w, int h, const Surface& sheet, int mx,
+                      int my, int sx, int sy) {
   Block bm{}, bp{};
   const bool hasMask = ClipBlock(dst, sheet, x, y, w, h, mx, my, bm);
   const bool hasPicture = ClipBlock(dst, sheet, x, y, w, h, sx, sy, bp);
@@ -952,11 +1055,16 @@ void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, i
     const CellRow* rows = KnownRows(cell, bm.sy, bm.sy + bm.h, [&](int r) {
       return WorkOutRow(sheet.Row(r) + mx, sheet.Row(r - dy) + sx, w);
     });
-    SpanBlock(d, ds, m - c0, s - c0, ss, rows, w, c0, c0 + bm.w, bm.h);
+    if (c0 == 0 && bm.w == w && w <= kStepsMaxWidth)
+      StepKernelFor<MaskPaintSpans>(w)(d, ds, m, s, ss, rows, bm.h);
+    else
+      SpanBlock(d, ds, m - c0, s - c0, ss, rows, w, c0, c0 + bm.w, bm.h);
     return;
   }
   MaskPaintBlock(d, ds, m, s, ss, bm.w, bm.h);
 }
+
+}  // namespace
 
 Pixel GetPixel(const Surface& s, int x, int y) {
   if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return kInvalidPixel;

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/raster_isa.h"
 #include "engine/surface.h"
@@ -135,6 +137,57 @@ TEST_P(RasterKinds, MaskedSpritesOfEveryWidthMatchTheDefinition) {
             ASSERT_EQ(FirstDifference(pair, want), "") << "two copies, width " << w << " at " << x
                                                        << "," << y << " from " << sx << "," << top;
           }
+}
+
+// One cell drawn again and again as the frame draws it: its rows worked out
+// piece by piece (cut by the view's bottom, then its top), drawn whole in
+// width with a row not yet known above or below the known ones, cut at its
+// side, whole, in bands, and the same again with its sheet changed. A draw
+// of a cell whose rows are all known, whole inside the view, takes its own
+// quick way; every draw must still be the definition's pixels, in one pass
+// and as the two copies.
+TEST_P(RasterKinds, ACellDrawnPieceByPieceThenWholeMatchesTheDefinition) {
+  struct Place {
+    int x, y, top, rows;  // the cell's rows [top, top + rows) at (x, y)
+  };
+  const std::vector<Place> rounds[2] = {
+      // The first draw, rows 0-2, then rows 0-3 whole in width (row 3 new).
+      {{9, -5, 0, kRows}, {20, kViewH - 3, 0, kRows}, {30, 2, 0, 4}, {20, -5, 0, kRows}},
+      // The first draw, rows 5-8, then rows 4-8 whole in width (row 4 new).
+      {{9, -5, 0, kRows}, {20, -5, 0, kRows}, {30, 2, 4, kRows - 4}}};
+  const Place then[] = {{40, 1, 3, kRows - 3}, {-3, 1, 0, kRows}, {30, 2, 0, kRows},
+                        {31, 3, 0, kRows},     {40, 0, 0, 4},     {40, 4, 4, kRows - 4}};
+  for (int w : {8, 9, 15, 16, 17, 24, 40, 57, 63, 64, 65})
+    for (int sx : {0, 5, kSheetW - w}) {
+      Surface sheet = ClassSheet(uint32_t(w * 31 + sx));
+      Surface got = Noise(kViewW, kViewH, uint32_t(w + sx)), pair = got, want = got;
+      for (int round = 0; round < 2; ++round) {
+        std::vector<Place> places = rounds[round];
+        places.insert(places.end(), std::begin(then), std::end(then));
+        for (const Place& p : places) {
+          BltMasked(got, p.x, p.y, w, p.rows, sheet, sx, kRows + p.top, sx, p.top);
+          Blt(pair, p.x, p.y, w, p.rows, sheet, sx, kRows + p.top, Rop::And);
+          Blt(pair, p.x, p.y, w, p.rows, sheet, sx, p.top, Rop::Paint);
+          Reference(want, p.x, p.y, w, p.rows, sheet, sx, kRows + p.top, Rop::And);
+          Reference(want, p.x, p.y, w, p.rows, sheet, sx, p.top, Rop::Paint);
+          ASSERT_EQ(FirstDifference(got, want), "")
+              << "masked, width " << w << " from " << sx << " at " << p.x << "," << p.y << " round "
+              << round;
+          ASSERT_EQ(FirstDifference(pair, want), "")
+              << "two copies, width " << w << " from " << sx << " at " << p.x << "," << p.y
+              << " round " << round;
+        }
+        // Then the sheet changes: a row becomes solid, another transparent,
+        // a mask pixel grey; what is drawn next is the changed sheet.
+        for (int i = 0; i < w; ++i) {
+          sheet.Row(1)[sx + i] = Pixel(0x102030 + i);
+          sheet.Row(kRows + 1)[sx + i] = kBlack;
+          sheet.Row(2)[sx + i] = kBlack;
+          sheet.Row(kRows + 2)[sx + i] = kWhite;
+        }
+        sheet.Row(kRows + 5)[sx + w / 2] = 0x808080;
+      }
+    }
 }
 
 TEST(RasterKinds, AKindThisProcessorLacksFallsBackToTheWidestItHas) {
