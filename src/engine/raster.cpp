@@ -518,7 +518,7 @@ __attribute__((always_inline)) inline void NarrowSpans(Pixel* __restrict d, ptrd
                                                        const CellRow* rows, int w, int c0, int c1,
                                                        int h) {
   for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-    const CellRow r = rows[j];
+    const CellRow& r = rows[j];
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
     if (a >= b) continue;
     const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
@@ -556,7 +556,7 @@ __attribute__((always_inline)) inline void Spans(Pixel* __restrict d, ptrdiff_t 
       break;
   }
   for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-    const CellRow r = rows[j];
+    const CellRow& r = rows[j];
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
     if (a >= b) continue;
     const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
@@ -625,7 +625,7 @@ RW_AVX512 RW_OWN_COPIES void WideSpans(Pixel* __restrict d, ptrdiff_t ds, const 
                                        int w, int c0, int c1, int h) {
   if (c0 == 0 && c1 == w) {  // the whole width: the spans as they are
     for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-      const CellRow r = rows[j];
+      const CellRow& r = rows[j];
       if (r.lo != r.copyLo) WideMix<Op>(d + r.lo, m + r.lo, s + r.lo, r.copyLo - r.lo);
       if (r.hi != r.copyHi) WideMix<Op>(d + r.copyHi, m + r.copyHi, s + r.copyHi, r.hi - r.copyHi);
       WideSolid<Op>(d + r.copyLo, s + r.copyLo, r.copyHi - r.copyLo);
@@ -633,7 +633,7 @@ RW_AVX512 RW_OWN_COPIES void WideSpans(Pixel* __restrict d, ptrdiff_t ds, const 
     return;
   }
   for (int j = 0; j < h; ++j, d += ds, m += ss, s += ss) {
-    const CellRow r = rows[j];
+    const CellRow& r = rows[j];
     const int a = std::max<int>(r.lo, c0), b = std::min<int>(r.hi, c1);
     if (a >= b) continue;
     const int cl = std::clamp<int>(r.copyLo, a, b), ch = std::clamp<int>(r.copyHi, a, b);
