@@ -10,7 +10,7 @@
 #   scripts/bench.sh [BUILD_DIR]      (default build/default, built first)
 #
 # HUNT_SECONDS (120), IDLE_SECONDS (60), AIM_SECONDS (120) and SHOOT_SECONDS
-# (60) set the length of the measured runs; RUNS=0 skips them, BENCHMARKS=0 skips the
+# (180) set the length of the measured runs; RUNS=0 skips them, BENCHMARKS=0 skips the
 # benchmarks, MEDIA=1 adds the media generation on two cores (a clean build
 # of the generators in a scratch folder; it takes minutes). The hunt's moves
 # and shots are timed from just before XTest sends them to the game's
@@ -30,7 +30,7 @@ xcore=${XCORE:-$((core + 1))}
 hunt_seconds=${HUNT_SECONDS:-120}
 idle_seconds=${IDLE_SECONDS:-60}
 aim_seconds=${AIM_SECONDS:-120}
-shoot_seconds=${SHOOT_SECONDS:-60}
+shoot_seconds=${SHOOT_SECONDS:-180}  # 60 shots: a median of 20 moved by 2 ms between runs
 root=$(pwd)
 
 # ---- the measured runs of the game -----------------------------------------------
