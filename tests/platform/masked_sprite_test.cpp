@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/surface.h"
+#include "support/noise.h"
 
 namespace rw {
 namespace {
@@ -58,13 +59,7 @@ std::string FirstDifference(const Surface& a, const Surface& b) {
   return "";
 }
 
-Surface Noise(int w, int h, uint32_t seed) {
-  Surface s(w, h);
-  std::mt19937 rng(seed);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.Row(y)[x] = rng() & kPixelBits;
-  return s;
-}
+using test::Noise;
 
 // A sheet as the game's art is: cells of a sprite over its mask (the mask
 // cellH rows below). Each cell is an oval, opaque (mask black) inside and

@@ -14,17 +14,12 @@
 
 #include "engine/raster_isa.h"
 #include "engine/surface.h"
+#include "support/noise.h"
 
 namespace rw {
 namespace {
 
-Surface Noise(int w, int h, uint32_t seed) {
-  Surface s(w, h);
-  std::mt19937 rng(seed);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
-  return s;
-}
+using test::Noise;
 
 // The definition: destination pixel (x + i, y + j) takes source pixel
 // (sx + floor(i * sw / w), sy + floor(j * sh / h)) wherever both lie inside

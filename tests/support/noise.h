@@ -16,4 +16,10 @@ inline void Noise(Surface& s, uint32_t seed) {
     for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = rng() & 0xFFFFFF;
 }
 
+inline Surface Noise(int w, int h, uint32_t seed) {
+  Surface s(w, h);
+  Noise(s, seed);
+  return s;
+}
+
 }  // namespace rw::test
