@@ -289,16 +289,16 @@ void CopyBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, int w, int 
 // A cell of 8 to kStepsMaxWidth columns is drawn, when whole in width, as K
 // = ceil(w / 8) vectors a row placed in advance: a row that is one solid run
 // of eight pixels or more takes its picture at those places (kSolidRow), any
-// other row takes the whole mix at places that cover [lo, hi), a row of
-// fewer than eight such pixels one vector inside the cell's columns; mixing a
-// pixel left alone keeps it (kMixRow). A row costs the same however its
-// pixels lie: no min, no clamp, no branch on its run's length.
+// other row the whole mix over the cell's columns, vectors at the same
+// places for every row (kMixRow); mixing a pixel left alone keeps it. A row
+// costs the same however its pixels lie: no min, no clamp, no branch on its
+// run's length.
 constexpr int kStepsMaxWidth = 64;
 enum : uint8_t { kEmptyRow, kSolidRow, kMixRow };
 struct CellRow {
   int16_t lo = -1, hi = 0, copyLo = 0, copyHi = 0;  // lo -1: not worked out yet
   uint8_t kind = kEmptyRow;
-  uint8_t at[kStepsMaxWidth / 8] = {};  // the vectors' first columns
+  uint8_t at[kStepsMaxWidth / 8] = {};  // a solid row's vectors' first columns
 };
 
 // Skipping a white mask pixel keeps d where the definition gives
@@ -308,18 +308,17 @@ inline bool White(Pixel m) {
   return (m | ~kPixelBits) == 0xFFFFFFFFu;
 }
 
-// The kind of a row and its vectors' places (at[k] = start + min(8 k, n - 8),
-// the last ones pulled back flush with the run's end).
+// The kind of a row and a solid row's vectors' places (at[k] = lo + min(8 k,
+// n - 8), the last ones pulled back flush with the run's end).
 void PlaceSteps(CellRow& r, int w) {
   if (w < 8 || w > kStepsMaxWidth || r.lo == r.hi) return;
-  int start = r.lo, n = r.hi - r.lo;
-  if (r.copyLo == r.lo && r.copyHi == r.hi && n >= 8) {
-    r.kind = kSolidRow;
-  } else {
+  const int n = r.hi - r.lo;
+  if (r.copyLo != r.lo || r.copyHi != r.hi || n < 8) {
     r.kind = kMixRow;
-    if (n < 8) start = std::min(start, w - 8), n = 8;
+    return;
   }
-  for (int k = 0; k < (w + 7) / 8; ++k) r.at[k] = uint8_t(start + std::min(8 * k, n - 8));
+  r.kind = kSolidRow;
+  for (int k = 0; k < (w + 7) / 8; ++k) r.at[k] = uint8_t(r.lo + std::min(8 * k, n - 8));
 }
 
 // A row's spans: [lo, hi) between the pixels left alone, [copyLo, copyHi)
@@ -488,26 +487,32 @@ __attribute__((always_inline)) inline void SolidK(Pixel* __restrict to, const Pi
 template <int K, class Op>
 __attribute__((always_inline)) inline void StepRows(Pixel* __restrict d, ptrdiff_t ds,
                                                     const Pixel* m, const Pixel* s, ptrdiff_t ss,
-                                                    const CellRow* rows, int h) {
+                                                    const CellRow* rows, int h, int w) {
   // The mask's row found from the picture's only for the rows that mix:
   // most rows are one solid run, and a pointer less to step is a register
   // less.
   const ptrdiff_t toMask = m - s;
+  // A row that mixes takes the whole cell at the same places every row: a
+  // pixel the mix leaves alone is written back as it was, and mixing twice
+  // where the last vector overlaps gives the same pixel, so no place has to
+  // be read per row.
+  int fixed[K];
+  for (int k = 0; k < K; ++k) fixed[k] = k + 1 < K ? 8 * k : Branchless(w - 8);
   for (const CellRow* end = rows + h; rows != end; ++rows, d += ds, s += ss) {
-    // The places read before any store, which could otherwise be taken to
-    // change them (they are bytes).
     const int kind = rows->kind;
-    int at[K];
-    for (int k = 0; k < K; ++k) at[k] = rows->at[k];
     V8 v[K];
     if (Op::kSolid && kind == kSolidRow) {
+      // The places read before any store, which could otherwise be taken
+      // to change them (they are bytes).
+      int at[K];
+      for (int k = 0; k < K; ++k) at[k] = rows->at[k];
       for (int k = 0; k < K; ++k) v[k] = Op::Solid(Load(s + at[k]));
       for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
     } else if (kind != kEmptyRow) {
       const Pixel* mr = s + toMask;
       for (int k = 0; k < K; ++k)
-        v[k] = Op::Mix(Load(d + at[k]), Load(mr + at[k]), Load(s + at[k]));
-      for (int k = 0; k < K; ++k) Store(d + at[k], v[k]);
+        v[k] = Op::Mix(Load(d + fixed[k]), Load(mr + fixed[k]), Load(s + fixed[k]));
+      for (int k = 0; k < K; ++k) Store(d + fixed[k], v[k]);
     }
   }
 }
@@ -699,17 +704,17 @@ void PictureSpanBlock(Pixel* d, ptrdiff_t ds, const Pixel* s, ptrdiff_t ss, cons
 // operation, so a sprite pays no dispatch on its width inside the loop and
 // none of the register saves of the kernels for every other case.
 using StepKernel = void (*)(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
-                            const CellRow* rows, int h);
+                            const CellRow* rows, int h, int w);
 
 template <int K, class Op>
 void StepBlockPlain(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
-                    const CellRow* rows, int h) {
-  StepRows<K, Op>(d, ds, m, s, ss, rows, h);
+                    const CellRow* rows, int h, int w) {
+  StepRows<K, Op>(d, ds, m, s, ss, rows, h, w);
 }
 template <int K, class Op>
 RW_AVX2 void StepBlockAvx2(Pixel* d, ptrdiff_t ds, const Pixel* m, const Pixel* s, ptrdiff_t ss,
-                           const CellRow* rows, int h) {
-  StepRows<K, Op>(d, ds, m, s, ss, rows, h);
+                           const CellRow* rows, int h, int w) {
+  StepRows<K, Op>(d, ds, m, s, ss, rows, h, w);
 }
 
 template <class Op, int... K>
@@ -903,7 +908,7 @@ bool BltBySpans(Pixel* d, ptrdiff_t ds, const Surface& src, const Block& b, int 
   const Pixel* s = src.Row(b.sy) + sx;
   if (c0 == 0 && b.w == w && w <= kStepsMaxWidth) {
     (mask ? StepKernelFor<MaskSpans>(w) : StepKernelFor<PictureSpans>(w))(d, ds, s, s, src.Width(),
-                                                                          rows, b.h);
+                                                                          rows, b.h, w);
     return true;
   }
   if (mask)
@@ -990,7 +995,7 @@ void Blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, i
     if (RowsKnown(cell, sy, sy + h)) {
       (mask ? StepKernelFor<MaskSpans>(w) : StepKernelFor<PictureSpans>(w))(
           dst.RowsForWrite(y, y + h) + x, dst.Width(), src.Row(sy) + sx, src.Row(sy) + sx,
-          src.Width(), cell.rows.data() + sy, h);
+          src.Width(), cell.rows.data() + sy, h, w);
       return;
     }
   }
@@ -1005,7 +1010,7 @@ void BltMasked(Surface& dst, int x, int y, int w, int h, const Surface& sheet, i
     if (RowsKnown(cell, my, my + h)) {
       StepKernelFor<MaskPaintSpans>(w)(dst.RowsForWrite(y, y + h) + x, dst.Width(),
                                        sheet.Row(my) + mx, sheet.Row(sy) + sx, sheet.Width(),
-                                       cell.rows.data() + my, h);
+                                       cell.rows.data() + my, h, w);
       return;
     }
   }
@@ -1056,7 +1061,7 @@ void BltMaskedClipped(Surface& dst, int x, int y, int w, int h, const Surface& s
       return WorkOutRow(sheet.Row(r) + mx, sheet.Row(r - dy) + sx, w);
     });
     if (c0 == 0 && bm.w == w && w <= kStepsMaxWidth)
-      StepKernelFor<MaskPaintSpans>(w)(d, ds, m, s, ss, rows, bm.h);
+      StepKernelFor<MaskPaintSpans>(w)(d, ds, m, s, ss, rows, bm.h, w);
     else
       SpanBlock(d, ds, m - c0, s - c0, ss, rows, w, c0, c0 + bm.w, bm.h);
     return;
