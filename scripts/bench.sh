@@ -15,9 +15,10 @@
 # of the generators in a scratch folder; it takes minutes). The hunt's moves
 # and shots are timed from just before XTest sends them to the game's
 # presents, which REEDWING_TRACE makes the game write down.
-# RUNS=startup measures only the start-up, STARTUP_RUNS (5) times, each in
-# an Xvfb of its own, as root and (when root) as nobody, and prints every
-# run and their median.
+# The start-up is measured STARTUP_RUNS (5) times more, each in an Xvfb of
+# its own, as this user and (when root) as nobody, as a player starts it;
+# the table's figure is the player's median. RUNS=startup measures only
+# that and prints every run and their median.
 # CORE picks the core the benchmarks run on (default 2), XCORE the one the
 # X server of the present benchmark runs on (default the next one); the
 # game's runs are held to those two cores. KEEP=1 keeps the scratch folder.
@@ -155,30 +156,31 @@ scratch=$(mktemp -d /tmp/reedwing-bench.XXXXXX)
 
 [ -f "$build/build.ninja" ] ||
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-if [ "${RUNS:-1}" = startup ]; then
-  cmake --build "$build" --target reedwing > /dev/null
-  # As root, and as a player would start it: libX11 keeps no compiled
-  # Compose table for root. The player's first start (which compiles it)
-  # is not counted.
-  users=(root)
+# The start-up alone, STARTUP_RUNS (5) times, each in an Xvfb of its own:
+# as root, and as a player would start it (when root, as nobody: libX11
+# keeps no compiled Compose table for root). The player's first start
+# (which compiles it) is not counted. Writes "who ms" lines to $1.
+startup_runs() {
+  local out=$1 who as server i
+  users=("$(id -un)")
   if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
     users+=(nobody)
     chmod 755 "$scratch"
   fi
   for who in "${users[@]}"; do
-    make_run "$scratch/$who"
-    mkdir -p "$scratch/$who/home"
-    [ "$who" = root ] || chown -R "$who" "$scratch/$who"
+    make_run "$scratch/start-$who"
+    mkdir -p "$scratch/start-$who/home"
+    [ "$who" = "$(id -un)" ] || chown -R "$who" "$scratch/start-$who"
   done
   for i in $(seq 0 "${STARTUP_RUNS:-5}"); do
     for who in "${users[@]}"; do
       as="" server="-screen 0 640x480x24"
-      [ "$who" = root ] || as=$(id -u "$who") server="$server -ac"
+      [ "$who" = "$(id -un)" ] || as=$(id -u "$who") server="$server -ac"
       [ "$who" = root ] && [ "$i" = 0 ] && continue
-      STARTUP_RUN="$scratch/$who" STARTUP_AS=$as BUILD="$build" \
+      STARTUP_RUN="$scratch/start-$who" STARTUP_AS=$as BUILD="$build" \
         xvfb-run -a -s "$server" bash "$self" > /dev/null
       [ "$i" = 0 ] && continue
-      python3 - "$scratch/$who" "$scratch/$who.txt" "$who" << 'PY'
+      python3 - "$scratch/start-$who" "$scratch/start-$who.txt" "$who" << 'PY'
 import json, sys
 facts = dict(kv.split("=") for line in open(sys.argv[2]) for kv in line.split())
 exec_t = float(facts["exec"]) - float(facts["midnight"])
@@ -190,12 +192,19 @@ for i, e in enumerate(events):
         break
 PY
     done
-  done > "$scratch/startup.txt"
+  done > "$out"
+}
+# The runs of one user, sorted, and their median.
+startup_of() { awk -v who="$2" '$1 == who {print $2}' "$1" | sort -n; }
+median_of() { awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]}'; }
+
+if [ "${RUNS:-1}" = startup ]; then
+  cmake --build "$build" --target reedwing > /dev/null
+  startup_runs "$scratch/startup.txt"
   for who in "${users[@]}"; do
-    awk -v who="$who" '$1 == who {print $2}' "$scratch/startup.txt" | sort -n |
-      awk -v who="$who" '{v[NR] = $1; all = all " " $1}
-        END {print "start-up beyond the 5.5 s of designed waits, as " who ", ms:" all \
-          "; median " v[int((NR + 1) / 2)]}'
+    echo "start-up beyond the 5.5 s of designed waits, as $who, ms:" \
+      "$(startup_of "$scratch/startup.txt" "$who" | paste -sd' ');" \
+      "median $(startup_of "$scratch/startup.txt" "$who" | median_of)"
   done
   exit 0
 fi
@@ -315,8 +324,8 @@ for i, e in enumerate(events):
         break
 if first:
     extra = (first["t"] - exec_t - 5.5) * 1000
-    print(f"start-up beyond the 5.5 s of designed waits, ms\t{extra:.0f}\t< 50\t"
-          f"{'yes' if extra < 50 else 'no'}\texec to the first screen's picture")
+    print(f"start-up of this run, beyond the 5.5 s of designed waits, ms\t{extra:.0f}\t-\t-\t"
+          f"exec to the first screen's picture (one start, no compiled Compose table yet)")
 idle = int(facts["idle_ticks"]) / hz / float(facts["idle_secs"]) * 100
 print(f"menus idle, % of a core\t{idle:.2f}\t< 1\t{'yes' if idle < 1 else 'no'}\thome screen")
 hunt = int(facts["hunt_ticks"]) / hz / float(facts["hunt_secs"]) * 100
@@ -430,6 +439,17 @@ if sw:
         print(f"changed picture's wait for its present, longest ms\t{max(waits):.1f}\t-\t-\t"
               f"median {pct(waits, 0.5):.1f}, 99th percentile {pct(waits, 0.99):.1f}")
 PY
+  echo "start-up runs ..." >&2
+  startup_runs "$scratch/startup.txt"
+  player=${users[-1]}
+  ms=$(startup_of "$scratch/startup.txt" "$player" | median_of)
+  if [ -n "$ms" ]; then
+    note="as $player, runs: $(startup_of "$scratch/startup.txt" "$player" | paste -sd' ')"
+    [ "$player" = root ] ||
+      note="$note; as root: $(startup_of "$scratch/startup.txt" root | paste -sd' ') (no compiled Compose table kept)"
+    row "start-up beyond the 5.5 s of designed waits, median, ms" "$ms" "< 50" \
+      "$([ "$ms" -lt 50 ] && echo yes || echo no)" "$note"
+  fi
 fi
 
 # ---- media ----------------------------------------------------------------------
