@@ -39,6 +39,10 @@ void Present(benchmark::State& state, int changedRows) {
         frames[f].Row(y)[x] =
             y < changedRows ? Pixel((x * 7 + y * 13 + f * 101) & 0xFFFFFF) : Pixel(0x204060);
   int n = 0;
+  // Untimed first: a new X server's first presents of a window (its
+  // pages touched, the shared image attached) are no present of a game
+  // that has been running.
+  for (int i = 0; i < 200; ++i) backend->Present(frames[n++ & 1], true);
   std::vector<double> times, cpu;
   auto threadMs = [] {
     timespec ts;
