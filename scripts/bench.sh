@@ -157,9 +157,10 @@ scratch=$(mktemp -d /tmp/reedwing-bench.XXXXXX)
 [ -f "$build/build.ninja" ] ||
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 # The start-up alone, STARTUP_RUNS (5) times, each in an Xvfb of its own:
-# as root, and as a player would start it (when root, as nobody: libX11
-# keeps no compiled Compose table for root). The player's first start
-# (which compiles it) is not counted. Writes "who ms" lines to $1.
+# as this user, and when that is root also as a player would start it, as
+# nobody (libX11 keeps no compiled Compose table for root). A player's
+# first start (which compiles it) is not counted. Writes "who ms" lines to
+# $1; users ends with the player.
 startup_runs() {
   local out=$1 who as server i
   users=("$(id -un)")
@@ -445,7 +446,7 @@ PY
   ms=$(startup_of "$scratch/startup.txt" "$player" | median_of)
   if [ -n "$ms" ]; then
     note="as $player, runs: $(startup_of "$scratch/startup.txt" "$player" | paste -sd' ')"
-    [ "$player" = root ] ||
+    [ "${#users[@]}" = 1 ] ||
       note="$note; as root: $(startup_of "$scratch/startup.txt" root | paste -sd' ') (no compiled Compose table kept)"
     row "start-up beyond the 5.5 s of designed waits, median, ms" "$ms" "< 50" \
       "$([ "$ms" -lt 50 ] && echo yes || echo no)" "$note"
